@@ -1,0 +1,52 @@
+# Helpers shared by the project's CMake files.
+
+# Generates a header of code page 936 texts from a UTF-8 table (see
+# scripts/gen_cp936_header.py) and adds it to TARGET.
+function(kestrine_cp936_header TARGET INPUT OUTPUT NAMESPACE)
+  set(in ${CMAKE_CURRENT_SOURCE_DIR}/${INPUT})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${OUTPUT})
+  set(gen ${PROJECT_SOURCE_DIR}/scripts/gen_cp936_header.py)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${Python3_EXECUTABLE} ${gen} ${in} ${out} ${NAMESPACE}
+    DEPENDS ${in} ${gen}
+    COMMENT "Generating ${OUTPUT} (code page 936)")
+  target_sources(${TARGET} PRIVATE ${out})
+endfunction()
+
+# GoogleTest: Debian's package natively; built from its source with the cross
+# compiler for Windows, so that the shipped code is what the tests run.
+macro(kestrine_find_gtest)
+  if(CMAKE_CROSSCOMPILING)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    if(NOT TARGET GTest::gtest_main)
+      add_library(GTest::gtest ALIAS gtest)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endmacro()
+
+# A GoogleTest program run by CTest (under Wine when cross-compiled).
+#   kestrine_add_gtest(NAME SOURCES a.cpp ... LIBS lib ... [LABELS l ...])
+function(kestrine_add_gtest NAME)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${NAME} ${T_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+  add_test(NAME ${NAME} COMMAND ${NAME})
+  if(T_LABELS)
+    set_tests_properties(${NAME} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# Compiles the string literals of the given sources (written in UTF-8) to
+# code page 936 bytes. Only for sources that gcc compiles: clang has no such
+# option.
+function(kestrine_gbk_literals)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES COMPILE_OPTIONS "-fexec-charset=GBK")
+endfunction()

@@ -1,0 +1,20 @@
+// SourceText: the 8-bit text that every part of the checker works on.
+//
+// A SourceText is a string of bytes in code page 936 that ends at its first
+// NUL byte; nothing after that byte is ever examined. Positions are byte
+// offsets from 0, and every byte is examined on its own (double-byte
+// characters are not recognised).
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using SourceText = std::string;
+
+// The part of `bytes` that a SourceText holds: everything before the first NUL.
+inline std::string_view TextBeforeNul(std::string_view bytes) {
+  const void* nul = std::memchr(bytes.data(), '\0', bytes.size());
+  if (nul == nullptr) return bytes;
+  return bytes.substr(0, static_cast<const char*>(nul) - bytes.data());
+}
