@@ -8,14 +8,13 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok
 
 packages=(
   cmake make g++ clang libclang-rt-14-dev
-  g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils fonts-wine fonts-wqy-zenhei fonts-wqy-microhei
   locales googletest libgtest-dev libbenchmark-dev python3 imagemagick
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
-  need_update=1
 fi
 for p in "${packages[@]}"; do
   have_pkg "$p" || need+=("$p")

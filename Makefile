@@ -1,0 +1,53 @@
+# The README's two commands:
+#   make run    builds the program and starts it
+#   make test   builds everything and runs every test
+# Both first install what is missing (scripts/install-deps.sh).
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+
+.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 bench clean
+
+all: native win32
+
+deps:
+	@bash scripts/install-deps.sh
+
+native: deps
+	@cmake --preset native >/dev/null
+	@cmake --build --preset native -j $(JOBS)
+
+win32: deps
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+run: native
+	@./build/native/cli/kestrine-check --utf8 docs/sample.c
+
+test-native: native
+	@ctest --preset native -j $(JOBS)
+
+test-asan: asan
+	@ctest --preset asan -j $(JOBS)
+
+test-fuzz: fuzz
+	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+test-win32: win32
+	@ctest --preset win32
+
+test: test-native test-asan test-fuzz test-win32
+
+bench: native
+	@./build/native/bench/kestrine-bench
+
+clean:
+	rm -rf build
