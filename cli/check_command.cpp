@@ -1,0 +1,86 @@
+#include "cli/check_command.h"
+
+#include <new>
+
+#include "cli/check_options.h"
+#include "cli/input_bytes.h"
+#include "cli/report_utf8.h"
+#include "engine/match_check.h"
+#include "engine/report_messages.h"
+#include "text/line_numbering.h"
+#include "text/line_stripping.h"
+
+namespace {
+
+const char kProgram[] = "kestrine-check";
+
+std::string DisplayName(const std::string& file) { return file == "-" ? "(standard input)" : file; }
+
+// The output for one input's text; sets `clean` to false when a report names
+// a problem.
+std::string OutputFor(const CheckOptions& options, std::string_view text, bool& clean) {
+  switch (options.output) {
+    case CheckOptions::Output::kNumbered:
+      return NumberLines(text);
+    case CheckOptions::Output::kStripped:
+      return TextToSave(text);
+    case CheckOptions::Output::kReport:
+      break;
+  }
+  const SourceText report = RunMatchCheck(options.as_is ? SourceText(text) : NumberLines(text));
+  if (report.find(report::kFailureMark) != std::string::npos) clean = false;
+  return options.utf8 ? ReportToUtf8(report) : report;
+}
+
+}  // namespace
+
+int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInput, std::ostream& out,
+                    std::ostream& err) {
+  const ParsedCheckOptions parsed = ParseCheckOptions(args);
+  if (!parsed.error.empty()) {
+    err << kProgram << ": " << parsed.error << "\nTry '" << kProgram << " --help'.\n";
+    return 2;
+  }
+  const CheckOptions& options = parsed.options;
+  if (options.help) {
+    out << CheckUsage();
+    return 0;
+  }
+
+  const char* const lineEnd = options.utf8 ? "\n" : "\r\n";
+  const bool titled = options.files.size() > 1;
+  bool clean = true;
+  bool unreadable = false;
+  bool atLineStart = true;
+  for (const std::string& file : options.files) {
+    std::string bytes;
+    std::string error;
+    if (!ReadAllBytes(file, standardInput, bytes, error)) {
+      err << kProgram << ": " << DisplayName(file) << ": " << error << "\n";
+      unreadable = true;
+      continue;
+    }
+    const std::string_view text = TextBeforeNul(bytes);
+    if (text.size() < bytes.size()) {
+      err << kProgram << ": " << DisplayName(file) << ": the text ends at the NUL byte at offset " << text.size()
+          << "; the " << bytes.size() - text.size() << " bytes from there on are not used\n";
+    }
+    std::string output;
+    try {
+      output = OutputFor(options, text, clean);
+    } catch (const std::bad_alloc&) {
+      err << kProgram << ": " << DisplayName(file) << ": out of memory\n";
+      unreadable = true;
+      continue;
+    }
+    if (titled) {
+      if (!atLineStart) out << lineEnd;
+      out << "==> " << DisplayName(file) << " <==" << lineEnd;
+    }
+    out << output;
+    atLineStart = output.empty() || output.back() == '\n';
+  }
+  out.flush();
+  if (unreadable) return 2;
+  return clean ? 0 : 1;
+}
