@@ -1,0 +1,190 @@
+// kestrine-bench: how fast the check, the numbering and the stripping run.
+//
+// Inputs, each 100000 bytes and 10 times that for the growth:
+//   real_c      the system's C headers (/usr/include/*.h in name order,
+//               concatenated and cut), read when the program starts;
+//   open_parens nothing but '(' (the check's worst case: a note per byte,
+//               a report of about 1.7 MB per 100000 bytes);
+//   line_feeds  nothing but line feeds (the numbering's worst case: a prefix
+//               per byte).
+// As Open would, every input is line-numbered before it is checked or
+// stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
+// plain byte loop that counts the line feeds of the numbered text, the
+// yardstick for the check. After the run a summary prints the check's time
+// against that loop (target: at most 3 times) and each operation's growth
+// from 100000 to 1000000 bytes (target: at most 11 times), from the median
+// of the repetitions.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/match_check.h"
+#include "text/line_numbering.h"
+#include "text/line_stripping.h"
+
+namespace {
+
+constexpr std::size_t kSmallSize = 100000;
+constexpr std::size_t kLargeSize = 1000000;
+constexpr int kRepetitions = 5;
+constexpr double kMaxCheckToLineFeedRatio = 3.0;
+constexpr double kMaxGrowth = 11.0;
+
+// The line feeds of `text`, one byte at a time: the cost of a naive pass.
+std::size_t CountLineFeeds(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if (c == '\n') ++count;
+  }
+  return count;
+}
+
+// The first `size` bytes of the C headers in /usr/include, taken in name
+// order and repeated when they are fewer. Empty when there are none.
+std::string SystemHeaderBytes(std::size_t size) {
+  std::vector<std::filesystem::path> headers;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/include", error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".h") headers.push_back(entry.path());
+  }
+  std::sort(headers.begin(), headers.end());
+
+  std::string all;
+  for (const auto& path : headers) {
+    std::ifstream in(path, std::ios::binary);
+    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (all.empty()) return all;
+  std::string bytes;
+  while (bytes.size() < size) bytes += all;
+  bytes.resize(size);
+  return bytes;
+}
+
+struct Input {
+  std::string name;      // e.g. "real_c_100k"
+  std::string raw;       // the bytes of the file
+  std::string numbered;  // as Open shows them
+};
+
+std::vector<Input> MakeInputs() {
+  std::vector<Input> inputs;
+  for (const auto& [suffix, size] : {std::pair{"100k", kSmallSize}, std::pair{"1m", kLargeSize}}) {
+    inputs.push_back({std::string("real_c_") + suffix, SystemHeaderBytes(size), {}});
+    inputs.push_back({std::string("open_parens_") + suffix, std::string(size, '('), {}});
+    inputs.push_back({std::string("line_feeds_") + suffix, std::string(size, '\n'), {}});
+  }
+  for (Input& input : inputs) input.numbered = NumberLines(input.raw);
+  return inputs;
+}
+
+// Runs `operation` over `bytes` and reports the bytes processed per second.
+template <typename Operation>
+void Measure(benchmark::State& state, const std::string& bytes, Operation operation) {
+  if (bytes.empty()) {
+    state.SkipWithError("no input: /usr/include holds no C headers");
+    return;
+  }
+  for (auto _ : state) {
+    auto result = operation(bytes);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void RegisterBenchmarks(const std::vector<Input>& inputs) {
+  for (const Input& input : inputs) {
+    const auto add = [&input](const char* operation, const std::string& bytes, auto function) {
+      benchmark::RegisterBenchmark((std::string(operation) + "/" + input.name).c_str(),
+                                   [&bytes, function](benchmark::State& state) { Measure(state, bytes, function); })
+          ->Unit(benchmark::kMicrosecond)
+          ->Repetitions(kRepetitions)
+          ->DisplayAggregatesOnly(true);
+    };
+    add("LineFeedCount", input.numbered, [](const std::string& t) { return CountLineFeeds(t); });
+    add("RunMatchCheck", input.numbered, [](const std::string& t) { return RunMatchCheck(t); });
+    add("NumberLines", input.raw, [](const std::string& t) { return NumberLines(t); });
+    add("StripLineNumbers", input.numbered, [](const std::string& t) { return StripLineNumbers(t); });
+  }
+}
+
+// The console output, plus the seconds per iteration of every run, by name,
+// for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration) {
+        samples_[run.run_name.function_name].push_back(seconds);
+      } else if (run.aggregate_name == "median") {
+        medians_[run.run_name.function_name] = seconds;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The median seconds per iteration of `name`, or 0 when it did not run.
+  double Median(const std::string& name) const {
+    if (const auto found = medians_.find(name); found != medians_.end()) return found->second;
+    const auto found = samples_.find(name);
+    if (found == samples_.end() || found->second.empty()) return 0;
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    const std::size_t mid = times.size() / 2;
+    return times.size() % 2 == 1 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> samples_;
+  std::map<std::string, double> medians_;
+};
+
+void PrintRatio(const char* label, double numerator, double denominator, double limit) {
+  if (numerator <= 0 || denominator <= 0) {
+    std::printf("  %-46s (not measured)\n", label);
+    return;
+  }
+  const double ratio = numerator / denominator;
+  std::printf("  %-46s %6.2fx  (target <= %.0fx) %s\n", label, ratio, limit, ratio <= limit ? "ok" : "OVER");
+}
+
+void PrintSummary(const SummaryReporter& reporter) {
+  std::printf("\nSummary (medians of %d repetitions):\n", kRepetitions);
+  for (const char* input : {"real_c_100k", "real_c_1m"}) {
+    const std::string label = std::string("RunMatchCheck / LineFeedCount, ") + input;
+    PrintRatio(label.c_str(), reporter.Median(std::string("RunMatchCheck/") + input),
+               reporter.Median(std::string("LineFeedCount/") + input), kMaxCheckToLineFeedRatio);
+  }
+  for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
+    for (const char* input : {"real_c", "open_parens", "line_feeds"}) {
+      const std::string name = std::string(operation) + "/" + input;
+      const std::string label = name + " 1m / 100k";
+      PrintRatio(label.c_str(), reporter.Median(name + "_1m"), reporter.Median(name + "_100k"), kMaxGrowth);
+    }
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::vector<Input> inputs = MakeInputs();
+  RegisterBenchmarks(inputs);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintSummary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
