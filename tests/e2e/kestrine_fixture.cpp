@@ -1,0 +1,105 @@
+#include "tests/e2e/kestrine_fixture.h"
+
+#include "tests/e2e/e2e_settings.h"
+#include "tests/e2e/gbk_text.h"
+#include "tests/e2e/remote_window.h"
+#include "tests/e2e/screen_capture.h"
+
+namespace {
+
+// A folder name for the running test: "Suite.Name", with the separators of
+// parameterised tests made safe for a file name.
+std::wstring TestFolderName() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::wstring name;
+  for (char c : std::string(info->test_suite_name()) + "." + info->name()) {
+    name += (c == '/' || c == '\\' || c == ':') ? L'_' : static_cast<wchar_t>(c);
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string GbkPath(std::wstring_view path) { return ToGbk(path); }
+
+void KestrineTest::SetUp() {
+  folder_ = std::make_unique<WorkFolder>(TestFolderName());
+  Launch(Settings().kestrine);
+}
+
+void KestrineTest::Launch(const std::wstring& exe) {
+  app_.Kill();
+  ASSERT_TRUE(app_.Start(exe, folder_->Path())) << app_.Error();
+}
+
+void KestrineTest::TearDown() {
+  if (HasFailure()) {
+    CaptureWindow(GetDesktopWindow(), Settings().artifacts + L"\\" + TestFolderName() + L".bmp");
+  }
+  app_.Kill();
+}
+
+std::string KestrineTest::Source() const { return ReadGbk(Item(kSourceBox)); }
+std::string KestrineTest::Report() const { return ReadGbk(Item(kReportBox)); }
+void KestrineTest::SetSource(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kSourceBox), gbk)); }
+void KestrineTest::SetReport(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kReportBox), gbk)); }
+
+std::wstring KestrineTest::FullPath(std::wstring_view name) const {
+  const bool full = name.find(L':') != std::wstring_view::npos || name.substr(0, 1) == L"\\";
+  return full ? std::wstring(name) : folder_->PathOf(name);
+}
+
+void KestrineTest::OpenFile(std::wstring_view name) {
+  ASSERT_TRUE(PostClick(Dialog(), kOpenButton));
+  const HWND file_dialog = WaitForFileDialog(Dialog());
+  ASSERT_NE(file_dialog, nullptr) << "no open dialog came up";
+  ASSERT_TRUE(ChooseFileName(file_dialog, FullPath(name)));
+  Settle(file_dialog);
+}
+
+void KestrineTest::CancelOpen() {
+  ASSERT_TRUE(PostClick(Dialog(), kOpenButton));
+  const HWND file_dialog = WaitForFileDialog(Dialog());
+  ASSERT_NE(file_dialog, nullptr) << "no open dialog came up";
+  ASSERT_TRUE(AnswerDialog(file_dialog, IDCANCEL));
+  Settle(file_dialog);
+}
+
+HWND KestrineTest::StartSave(std::wstring_view name) {
+  if (!PostClick(Dialog(), kSaveButton)) return nullptr;
+  const HWND file_dialog = WaitForFileDialog(Dialog());
+  if (file_dialog == nullptr || !ChooseFileName(file_dialog, FullPath(name))) return nullptr;
+  Settle(file_dialog);
+  return file_dialog;
+}
+
+void KestrineTest::Settle(HWND file_dialog) {
+  const bool settled =
+      WaitFor([&] { return !IsWindow(file_dialog) || HasMessageBox(file_dialog); });
+  ASSERT_TRUE(settled) << "the file dialog neither closed nor asked a question";
+  // Answered only once the program pumps messages again: the command is over
+  // or it shows a message box.
+  ASSERT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0).has_value()) << "the program stopped answering";
+}
+
+MessageBoxView KestrineTest::TakeMessageBox(int answer) {
+  MessageBoxView box = WaitForMessageBox(Dialog());
+  EXPECT_NE(box.window, nullptr) << "no message box came up";
+  if (box.window != nullptr) {
+    EXPECT_FALSE(IsWindowEnabled(Dialog())) << "the message box is not modal to the dialog";
+    EXPECT_TRUE(AnswerDialog(box.window, answer));
+    EXPECT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0).has_value());
+  }
+  return box;
+}
+
+void KestrineTest::ExpectFileErrorBox(std::string_view text, std::string_view caption) {
+  const MessageBoxView box = TakeMessageBox();
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.caption, caption);
+  EXPECT_EQ(GbkForDisplay(box.text), GbkForDisplay(text));
+  EXPECT_EQ(box.text, text);
+  EXPECT_TRUE(box.has_icon) << "a file error shows the stop icon";
+  EXPECT_TRUE(box.has_ok);
+  EXPECT_FALSE(box.has_yes_no);
+}

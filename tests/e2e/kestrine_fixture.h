@@ -1,0 +1,59 @@
+// The base of the end-to-end tests: each test gets a fresh work folder and a
+// freshly started program, and the program is ended after the test whatever
+// happened. The helpers act as a user would: click, choose a file in the
+// real file dialogs, read the boxes back as code page 936 bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tests/e2e/dialog_reader.h"
+#include "tests/e2e/kestrine_process.h"
+#include "tests/e2e/work_folder.h"
+
+class KestrineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program (the built one, or `exe`) in the work folder.
+  void Launch(const std::wstring& exe);
+
+  HWND Dialog() const { return app_.Dialog(); }
+  HWND Item(int id) const { return app_.Item(id); }
+  std::string Source() const;
+  std::string Report() const;
+  void SetSource(std::string_view gbk);
+  void SetReport(std::string_view gbk);
+
+  // Clicks open and chooses `path` (a full path, or a name in the work
+  // folder) in the open dialog; returns when the command has ended or shows
+  // a message box.
+  void OpenFile(std::wstring_view name);
+  // Clicks open and cancels the open dialog.
+  void CancelOpen();
+  // Clicks save and types `name` into the save dialog; returns the dialog
+  // (it may still be open when it asks about replacing a file).
+  HWND StartSave(std::wstring_view name);
+  // Waits until the file dialog `file_dialog` is gone and the program is
+  // back in a message loop (its own, or a message box's).
+  void Settle(HWND file_dialog);
+
+  // Expects a message box owned by the dialog and closes it with `answer`.
+  MessageBoxView TakeMessageBox(int answer = IDOK);
+  // Expects a file-error box: stop icon, OK only, the program's name as
+  // caption and the given text; closes it.
+  void ExpectFileErrorBox(std::string_view text, std::string_view caption = "kestrine");
+
+  std::wstring FullPath(std::wstring_view name) const;
+
+  std::unique_ptr<WorkFolder> folder_;
+  KestrineProcess app_;
+};
+
+// The bytes of a path or name as the program shows them.
+std::string GbkPath(std::wstring_view path);

@@ -1,0 +1,52 @@
+// One running instance of the program under test, seen from outside.
+//
+// Start launches the executable with the given working folder and waits for
+// its main dialog, found by process and caption "Brisoldev1.0". The object
+// ends the process when it is destroyed, so no test leaves a window behind.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/bounded_wait.h"
+
+// Control ids of the main dialog.
+enum KestrineControl : int {
+  kOpenButton = 1000,
+  kCheckButton = 1001,
+  kSaveButton = 1003,
+  kAboutButton = 1004,
+  kNotesButton = 1005,
+  kSourceBox = 1006,
+  kReportBox = 1007,
+};
+
+class KestrineProcess {
+ public:
+  KestrineProcess() = default;
+  KestrineProcess(const KestrineProcess&) = delete;
+  KestrineProcess& operator=(const KestrineProcess&) = delete;
+  ~KestrineProcess();
+
+  // Starts `exe` in `folder`; false with a reason in Error() when the
+  // process or its dialog does not come up within the limit.
+  bool Start(const std::wstring& exe, const std::wstring& folder,
+             std::chrono::milliseconds limit = 60s);
+  const std::string& Error() const { return error_; }
+
+  HWND Dialog() const { return dialog_; }
+  HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+  DWORD Pid() const { return info_.dwProcessId; }
+
+  bool Running() const;
+  // Waits for the process to end by itself.
+  bool WaitForExit(std::chrono::milliseconds limit = kDefaultWait) const;
+  void Kill();
+
+ private:
+  PROCESS_INFORMATION info_{};
+  HWND dialog_ = nullptr;
+  std::string error_;
+};
