@@ -7,6 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 bench clean
+.PHONY: run-window screenshot bench-window
 
 all: native win32
 
@@ -48,6 +49,17 @@ test: test-native test-asan test-fuzz test-win32
 
 bench: native
 	@./build/native/bench/kestrine-bench
+
+# The real window under Wine: on the user's display; its picture for the
+# README; its speed.
+run-window: win32
+	@bash scripts/run-window.sh
+
+screenshot: win32
+	@bash scripts/screenshot.sh
+
+bench-window: win32
+	@bash scripts/bench-window.sh
 
 clean:
 	rm -rf build

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png of the real window: under a virtual display,
+# kestrine.exe opens docs/sample.c through its open dialog and checks it.
+#   scripts/screenshot.sh [BUILD_DIR]     (default build/win32)
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$repo/build/win32}" && pwd)"
+work="$build/tests/e2e/screenshot"
+mkdir -p "$work"
+
+# Always a virtual display of its own: the picture must not show the
+# user's desktop.
+unset DISPLAY
+source "$repo/scripts/wine-env.sh"
+kestrine_wine_prepare
+kestrine_with_display wine "$build/tests/e2e/kestrine_screenshot.exe" \
+  --kestrine="$build/app/kestrine.exe" --artifacts="$work" \
+  --sample="$repo/docs/sample.c" --out="$work/screenshot.bmp"
+convert "$work/screenshot.bmp" -strip "$repo/docs/screenshot.png"
+echo "screenshot: wrote docs/screenshot.png" >&2
