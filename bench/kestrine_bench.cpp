@@ -2,7 +2,10 @@
 //
 // Inputs, each 100000 bytes and 10 times that for the growth:
 //   real_c      the system's C headers (/usr/include/*.h in name order,
-//               concatenated and cut), read when the program starts;
+//               concatenated and cut), read when the program starts; the
+//               large one is ten copies of the small one, so that the growth
+//               measures the size alone and not a change of content (the
+//               next 900000 bytes of headers hold more brackets per byte);
 //   open_parens nothing but '(' (the check's worst case: a note per byte,
 //               a report of about 1.7 MB per 100000 bytes);
 //   line_feeds  nothing but line feeds (the numbering's worst case: a prefix
@@ -13,7 +16,7 @@
 // yardstick for the check. After the run a summary prints the check's time
 // against that loop (target: at most 3 times) and each operation's growth
 // from 100000 to 1000000 bytes (target: at most 11 times), from the median
-// of the repetitions.
+// CPU time of the repetitions (CPU time, because the machine may be shared).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +38,7 @@ namespace {
 constexpr std::size_t kSmallSize = 100000;
 constexpr std::size_t kLargeSize = 1000000;
 constexpr int kRepetitions = 5;
+constexpr double kMinSecondsPerRepetition = 0.2;
 constexpr double kMaxCheckToLineFeedRatio = 3.0;
 constexpr double kMaxGrowth = 11.0;
 
@@ -76,12 +80,17 @@ struct Input {
 };
 
 std::vector<Input> MakeInputs() {
-  std::vector<Input> inputs;
-  for (const auto& [suffix, size] : {std::pair{"100k", kSmallSize}, std::pair{"1m", kLargeSize}}) {
-    inputs.push_back({std::string("real_c_") + suffix, SystemHeaderBytes(size), {}});
-    inputs.push_back({std::string("open_parens_") + suffix, std::string(size, '('), {}});
-    inputs.push_back({std::string("line_feeds_") + suffix, std::string(size, '\n'), {}});
-  }
+  const std::string real_c = SystemHeaderBytes(kSmallSize);
+  std::string real_c_large;
+  while (!real_c.empty() && real_c_large.size() < kLargeSize) real_c_large += real_c;
+  std::vector<Input> inputs{
+      {"real_c_100k", real_c, {}},
+      {"open_parens_100k", std::string(kSmallSize, '('), {}},
+      {"line_feeds_100k", std::string(kSmallSize, '\n'), {}},
+      {"real_c_1m", real_c_large, {}},
+      {"open_parens_1m", std::string(kLargeSize, '('), {}},
+      {"line_feeds_1m", std::string(kLargeSize, '\n'), {}},
+  };
   for (Input& input : inputs) input.numbered = NumberLines(input.raw);
   return inputs;
 }
@@ -106,6 +115,7 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
       benchmark::RegisterBenchmark((std::string(operation) + "/" + input.name).c_str(),
                                    [&bytes, function](benchmark::State& state) { Measure(state, bytes, function); })
           ->Unit(benchmark::kMicrosecond)
+          ->MinTime(kMinSecondsPerRepetition)
           ->Repetitions(kRepetitions)
           ->DisplayAggregatesOnly(true);
     };
@@ -116,14 +126,14 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
   }
 }
 
-// The console output, plus the seconds per iteration of every run, by name,
-// for the summary.
+// The console output, plus the CPU seconds per iteration of every run, by
+// name, for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       if (run.run_type == Run::RT_Iteration) {
         samples_[run.run_name.function_name].push_back(seconds);
       } else if (run.aggregate_name == "median") {
@@ -133,7 +143,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The median seconds per iteration of `name`, or 0 when it did not run.
+  // The median CPU seconds per iteration of `name`, or 0 when it did not run.
   double Median(const std::string& name) const {
     if (const auto found = medians_.find(name); found != medians_.end()) return found->second;
     const auto found = samples_.find(name);
@@ -159,7 +169,7 @@ void PrintRatio(const char* label, double numerator, double denominator, double 
 }
 
 void PrintSummary(const SummaryReporter& reporter) {
-  std::printf("\nSummary (medians of %d repetitions):\n", kRepetitions);
+  std::printf("\nSummary (median CPU time of %d repetitions):\n", kRepetitions);
   for (const char* input : {"real_c_100k", "real_c_1m"}) {
     const std::string label = std::string("RunMatchCheck / LineFeedCount, ") + input;
     PrintRatio(label.c_str(), reporter.Median(std::string("RunMatchCheck/") + input),

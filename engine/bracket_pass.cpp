@@ -9,17 +9,24 @@ void BracketPass(std::string_view bytes, const BracketKind& kind, SourceText& re
   const std::string_view text = TextBeforeNul(bytes);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  const ByteSet stops{'"', '\'', '\n', kind.opener, kind.closer};
+  const ByteSet stops{'"', '\'', kind.opener, kind.closer};
 
   CharStack stack;
   StackNode* top = stack.InitStack();
   StackCells cells(stack, top);
-  long long line = 1;
+  // The scan lands on every byte it advances to and counts the line feeds
+  // among them; it never advances to offset 0, so a line feed there does not
+  // count (starting one lower cancels it).
+  long long line = !text.empty() && text.front() == '\n' ? 0 : 1;
   long long lastOpenLine = 1;
   bool ok = true;
 
-  // Every byte between stops is one step that changes nothing.
-  for (const char* p = FindFirstOf(begin, end, stops); p != end; p = FindFirstOf(p, end, stops)) {
+  // Every byte between stops is a step that changes nothing but the line.
+  for (const char* p = begin;;) {
+    const char* const stop = FindFirstOf(p, end, stops);
+    if (stop == end) break;
+    line += static_cast<long long>(CountByte(p, stop, '\n'));
+    p = stop;
     const char ch = *p;
     if (ch == '"' || ch == '\'') {
       // Skip the literal to the next quote of its kind; the line feeds inside
@@ -29,9 +36,7 @@ void BracketPass(std::string_view bytes, const BracketKind& kind, SourceText& re
       p = closing + 1;
       continue;
     }
-    if (ch == '\n') {
-      if (p != begin) ++line;
-    } else if (ch == kind.opener) {
+    if (ch == kind.opener) {
       if (stack.GetTop(top) == kind.opener) {
         AppendWithNumber(report, report::kNestedOpenerNote, lastOpenLine);
       }
