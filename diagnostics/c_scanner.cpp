@@ -1,0 +1,355 @@
+#include "diagnostics/c_scanner.h"
+
+#include <cstddef>
+
+namespace diag {
+
+namespace {
+
+constexpr int kTabWidth = 8;
+
+enum class State { kCode, kBlockComment, kLineComment, kString, kChar };
+
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsIdentStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
+bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsGbkTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
+
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : t_(text), n_(text.size()) {
+    result_.double_byte_gbk = !IsValidUtf8(text);
+    StartLine(0, false);
+  }
+
+  ScanResult Run() {
+    while (i_ < n_) Step();
+    switch (state_) {
+      case State::kBlockComment:
+        Problem(LexProblemKind::kUnterminatedComment, literal_start_);
+        break;
+      case State::kString:
+        Problem(LexProblemKind::kUnterminatedString, literal_start_);
+        break;
+      case State::kChar:
+        Problem(LexProblemKind::kUnterminatedChar, literal_start_);
+        break;
+      default:
+        break;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  unsigned char At(std::size_t i) const { return i < n_ ? static_cast<unsigned char>(t_[i]) : 0; }
+
+  // Length of a backslash-newline splice at i (LF or CR LF), or 0.
+  std::size_t SpliceAt(std::size_t i) const {
+    if (At(i) != '\\') return 0;
+    if (At(i + 1) == '\n' && i + 1 < n_) return 2;
+    if (At(i + 1) == '\r' && At(i + 2) == '\n' && i + 2 < n_) return 3;
+    return 0;
+  }
+
+  // The first index at or after i that does not begin a splice.
+  std::size_t Logical(std::size_t i) const {
+    while (std::size_t k = SpliceAt(i)) i += k;
+    return i;
+  }
+
+  Position Here(std::size_t i) const {
+    return Position{static_cast<std::uint32_t>(i), line_, static_cast<int>(i - line_start_) + 1};
+  }
+
+  LineInfo& Line() { return result_.lines.back(); }
+
+  void StartLine(std::size_t start, bool spliced) {
+    if (!result_.lines.empty()) ++line_;
+    line_start_ = start;
+    LineInfo info;
+    info.start = static_cast<std::uint32_t>(start);
+    result_.lines.push_back(info);
+    pending_first_ = true;
+    line_spliced_ = spliced;
+    label_done_ = false;
+  }
+
+  // Moves to `to`; every newline skipped on the way belongs to a splice.
+  void AdvanceTo(std::size_t to) {
+    for (; i_ < to && i_ < n_; ++i_) {
+      if (t_[i_] == '\n') StartLine(i_ + 1, true);
+    }
+  }
+
+  void Problem(LexProblemKind kind, Position at) { result_.problems.push_back(LexProblem{kind, at}); }
+
+  void Step() {
+    if (std::size_t k = SpliceAt(i_)) {
+      AdvanceTo(i_ + k);
+      return;
+    }
+    const unsigned char c = At(i_);
+    if (c == '\n') {
+      EndLine();
+      ++i_;
+      StartLine(i_, false);
+      return;
+    }
+    if (pending_first_) {
+      if (IsBlank(c)) {
+        if (c == '\t') Line().indent = (Line().indent / kTabWidth + 1) * kTabWidth;
+        else if (c != '\r') ++Line().indent;
+        ++i_;
+        return;
+      }
+      ClassifyLine();
+    }
+    switch (state_) {
+      case State::kCode: return StepCode(c);
+      case State::kBlockComment: return StepBlockComment(c);
+      case State::kLineComment: return StepDoubleByte(c);
+      case State::kString: return StepLiteral(c, '"');
+      case State::kChar: return StepLiteral(c, '\'');
+    }
+  }
+
+  // An unspliced newline ends // comments, directives and (unterminated)
+  // literals.
+  void EndLine() {
+    if (state_ == State::kString || state_ == State::kChar) {
+      Problem(state_ == State::kString ? LexProblemKind::kUnterminatedString
+                                       : LexProblemKind::kUnterminatedChar,
+              literal_start_);
+      state_ = State::kCode;
+    }
+    if (state_ == State::kLineComment) state_ = State::kCode;
+    if (state_ == State::kCode) in_directive_ = false;
+  }
+
+  void ClassifyLine() {
+    pending_first_ = false;
+    LineInfo& line = Line();
+    if (line_spliced_) {
+      line.kind = in_directive_ ? LineStart::kDirective
+                  : state_ == State::kBlockComment ? LineStart::kInsideComment
+                                                    : LineStart::kContinuation;
+      return;
+    }
+    if (state_ == State::kBlockComment) {
+      line.kind = LineStart::kInsideComment;
+      return;
+    }
+    const unsigned char c = At(i_);
+    if (c == '#') {
+      in_directive_ = true;
+      line.kind = LineStart::kDirective;
+    } else if (c == '/' && (At(Logical(i_ + 1)) == '*' || At(Logical(i_ + 1)) == '/')) {
+      line.kind = LineStart::kComment;
+    } else if (c == '}') {
+      line.kind = LineStart::kCloseBrace;
+    } else if (IsLabelAt(i_)) {
+      line.kind = LineStart::kLabel;
+    } else {
+      line.kind = LineStart::kCode;
+    }
+  }
+
+  // "name:" (not "name::"), "case ..." or "default".
+  bool IsLabelAt(std::size_t i) const {
+    if (!IsIdentStart(At(i))) return false;
+    std::size_t j = i;
+    while (j < n_ && IsIdentChar(At(j))) ++j;
+    const std::string_view word = t_.substr(i, j - i);
+    if (word == "case" || word == "default") return true;
+    while (At(j) == ' ' || At(j) == '\t') ++j;
+    return At(j) == ':' && At(j + 1) != ':';
+  }
+
+  // Bookkeeping for a byte of code (not blank, not comment).
+  void NoteCode(std::size_t i) {
+    LineInfo& line = Line();
+    const bool first = line.first_code < 0;
+    if (first) line.first_code = static_cast<std::int64_t>(i);
+    line.last_code = static_cast<std::int64_t>(i);
+    if (!in_directive_ && statement_pending_) {
+      statement_pending_ = false;
+      statement_line_ = line_;
+      if (first) line.starts_statement = true;
+    }
+  }
+
+  void StepCode(unsigned char c) {
+    if (IsBlank(c)) {
+      ++i_;
+      return;
+    }
+    if (c == '/') {
+      const std::size_t j = Logical(i_ + 1);
+      if (At(j) == '*' || At(j) == '/') {
+        literal_start_ = Here(i_);
+        state_ = At(j) == '*' ? State::kBlockComment : State::kLineComment;
+        AdvanceTo(j + 1);
+        return;
+      }
+    }
+    NoteCode(i_);
+    switch (c) {
+      case '*': {
+        const std::size_t j = Logical(i_ + 1);
+        if (At(j) == '/' && j < n_) {
+          const std::size_t k = Logical(j + 1);
+          // "*/*" and "*//" are a '*' followed by a comment.
+          if (At(k) != '*' && At(k) != '/') {
+            Problem(LexProblemKind::kStrayCommentEnd, Here(i_));
+            AdvanceTo(j + 1);
+            return;
+          }
+        }
+        break;
+      }
+      case '"':
+      case '\'':
+        literal_start_ = Here(i_);
+        state_ = c == '"' ? State::kString : State::kChar;
+        break;
+      case ';':
+        if (!in_directive_ && paren_depth_ == 0) statement_pending_ = true;
+        break;
+      case ':':
+        // The colon of a label ("out:", "case 1:") ends it like a statement.
+        if (!in_directive_ && paren_depth_ == 0 && Line().kind == LineStart::kLabel && !label_done_ &&
+            At(i_ + 1) != ':') {
+          statement_pending_ = true;
+          label_done_ = true;
+        }
+        break;
+      case '(': case '[': case ')': case ']': case '{': case '}':
+        Bracket(static_cast<char>(c));
+        break;
+      default:
+        break;
+    }
+    ++i_;
+  }
+
+  void Bracket(char c) {
+    BracketToken token;
+    token.ch = c;
+    token.at = Here(i_);
+    token.in_directive = in_directive_;
+    token.first_on_line = Line().first_code == static_cast<std::int64_t>(i_);
+    token.statement_line = statement_line_;
+    result_.brackets.push_back(token);
+    if (in_directive_) return;
+    if (c == '(' || c == '[') {
+      ++paren_depth_;
+    } else if (c == ')' || c == ']') {
+      if (paren_depth_ > 0) --paren_depth_;
+    } else {
+      paren_depth_ = 0;
+      statement_pending_ = true;
+    }
+  }
+
+  void StepBlockComment(unsigned char c) {
+    if (c == '*') {
+      const std::size_t j = Logical(i_ + 1);
+      if (At(j) == '/' && j < n_) {
+        state_ = State::kCode;
+        AdvanceTo(j + 1);
+        return;
+      }
+    }
+    StepDoubleByte(c);
+  }
+
+  // Steps over one character of a comment or literal: a code page 936 lead
+  // byte takes its trail byte with it.
+  void StepDoubleByte(unsigned char c) {
+    if (result_.double_byte_gbk && IsGbkLead(c) && i_ + 1 < n_ && IsGbkTrail(At(i_ + 1))) {
+      i_ += 2;
+    } else {
+      ++i_;
+    }
+  }
+
+  void StepLiteral(unsigned char c, char quote) {
+    if (c == static_cast<unsigned char>(quote)) {
+      NoteCode(i_);
+      state_ = State::kCode;
+      ++i_;
+      return;
+    }
+    if (c == '\\') {
+      // The escaped character, which may follow a splice; a real newline is
+      // left to end the line (and the literal).
+      const std::size_t j = Logical(i_ + 1);
+      if (j >= n_ || At(j) == '\n') {
+        AdvanceTo(j);
+        return;
+      }
+      AdvanceTo(j);
+      StepDoubleByte(At(j));
+      return;
+    }
+    StepDoubleByte(c);
+  }
+
+  std::string_view t_;
+  std::size_t n_;
+  std::size_t i_ = 0;
+  ScanResult result_;
+  State state_ = State::kCode;
+  int line_ = 1;
+  std::size_t line_start_ = 0;
+  bool pending_first_ = true;
+  bool line_spliced_ = false;
+  bool label_done_ = false;
+  bool in_directive_ = false;
+  bool statement_pending_ = true;
+  int statement_line_ = 1;
+  int paren_depth_ = 0;
+  Position literal_start_;
+};
+
+}  // namespace
+
+ScanResult ScanC(std::string_view text) { return Scanner(text).Run(); }
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;  // no UTF-16 surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (n - i < len) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto b = static_cast<unsigned char>(text[i + k]);
+      if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return false;
+    }
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace diag

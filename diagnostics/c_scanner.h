@@ -1,0 +1,27 @@
+// The C-aware scanner: finds the brackets of a C text that take part in
+// nesting, the shape of every line, and the lexical problems.
+//
+// It knows string and character literals with their escapes, /* */ comments
+// (which do not nest) and // comments, and backslash-newline splices, which
+// may fall anywhere, even inside "/*" or "*/". Inside comments and literals
+// of a text that is not valid UTF-8 (read as code page 936), a lead byte
+// 0x81-0xFE takes a following trail byte with it, so a trail byte is never
+// taken for a bracket, quote, backslash or "*/". A valid UTF-8 text needs no
+// such pairing: none of its multi-byte characters contains an ASCII byte.
+//
+// One pass over the bytes, no recursion; every byte is looked at a bounded
+// number of times. Any text is accepted; NUL bytes are ordinary bytes.
+#pragma once
+
+#include <string_view>
+
+#include "diagnostics/scan_types.h"
+
+namespace diag {
+
+ScanResult ScanC(std::string_view text);
+
+// True when `text` is well-formed UTF-8 (pure ASCII included).
+bool IsValidUtf8(std::string_view text);
+
+}  // namespace diag

@@ -1,0 +1,203 @@
+#include "diagnostics/culprit.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "diagnostics/indent_index.h"
+
+namespace diag {
+
+namespace {
+
+// Each trial re-runs the matcher; the cap keeps a badly indented file linear.
+constexpr int kMaxTrials = 24;
+
+struct Candidate {
+  Insertion insertion;
+  bool strong = false;
+};
+
+class CulpritSearch {
+ public:
+  CulpritSearch(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
+      : scan_(scan), base_(base), text_size_(text_size),
+        next_(Widths(scan, /*statement_starts_only=*/true)),
+        prev_(Widths(scan, /*statement_starts_only=*/false)) {}
+
+  CulpritGuess Run() {
+    int balance = 0;
+    for (const BracketToken& t : scan_.brackets) {
+      if (t.ch == '{') ++balance;
+      if (t.ch == '}') --balance;
+    }
+    if (balance == 0) return {};
+    std::vector<Candidate> candidates = balance > 0 ? LostClosers() : LostOpeners();
+    const std::size_t wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
+
+    CulpritGuess guess;
+    std::size_t problems = BraceProblems(base_, {});
+    std::size_t strong = 0;
+    int trials = 0;
+    for (const Candidate& c : candidates) {
+      if (!c.strong) continue;
+      ++strong;
+      if (trials >= kMaxTrials || guess.insertions.size() >= wanted) continue;
+      std::vector<Insertion> trial = guess.insertions;
+      trial.push_back(c.insertion);
+      std::sort(trial.begin(), trial.end(),
+                [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
+      ++trials;
+      const std::size_t left = BraceProblems(MatchBrackets(scan_.brackets, trial), trial);
+      if (left < problems) {
+        problems = left;
+        guess.insertions = std::move(trial);
+      }
+    }
+    if (guess.insertions.empty()) {
+      guess.confidence = Confidence::kLow;
+    } else if (strong == guess.insertions.size() && problems == 0) {
+      guess.confidence = Confidence::kHigh;
+    } else {
+      guess.confidence = Confidence::kMedium;
+    }
+    return guess;
+  }
+
+ private:
+  // Problems that concern a brace; the others are no guess's business.
+  std::size_t BraceProblems(const MatchResult& match, const std::vector<Insertion>& insertions) const {
+    auto is_brace = [&](int ref) {
+      if (ref == BracketProblem::kNone) return false;
+      const char c = IsInsertion(ref) ? insertions[static_cast<std::size_t>(InsertionIndex(ref))].ch
+                                      : scan_.brackets[static_cast<std::size_t>(ref)].ch;
+      return c == '{' || c == '}';
+    };
+    std::size_t count = 0;
+    for (const BracketProblem& p : match.problems) {
+      if (is_brace(p.item) || is_brace(p.other)) ++count;
+    }
+    return count;
+  }
+
+  // Lines that say something about nesting: code, and (when looking ahead
+  // for where a block ends) only lines that begin a statement or a '}'.
+  static std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
+    std::vector<int> widths;
+    widths.reserve(scan.lines.size());
+    for (const LineInfo& line : scan.lines) {
+      bool counts = line.kind == LineStart::kCloseBrace || line.kind == LineStart::kCode;
+      if (statement_starts_only && line.kind == LineStart::kCode && !line.starts_statement) counts = false;
+      widths.push_back(counts ? line.indent : IndentIndex::kSkip);
+    }
+    return widths;
+  }
+
+  const LineInfo& Line(int number) const { return scan_.lines[static_cast<std::size_t>(number - 1)]; }
+
+  Position At(std::uint32_t offset, int line) const {
+    return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};
+  }
+
+  // The offset of the real bracket paired with token i, or -1.
+  std::int64_t PartnerOffset(std::size_t i) const {
+    const int p = base_.partner[i];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return -1;
+    return scan_.brackets[static_cast<std::size_t>(p)].at.offset;
+  }
+
+  std::vector<Candidate> LostClosers() const {
+    std::vector<Candidate> out;
+    for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
+      const BracketToken& t = scan_.brackets[i];
+      if (t.ch != '{' || t.in_directive) continue;
+      const int width = Line(t.first_on_line ? t.at.line : t.statement_line).indent;
+      const int own = t.at.line - 1;  // 0-based
+      const int back = next_.NextAtMost(own, width);
+      const std::int64_t partner = PartnerOffset(i);
+      Candidate c;
+      c.insertion.ch = '}';
+      if (back >= 0) {
+        const LineInfo& line = scan_.lines[static_cast<std::size_t>(back)];
+        if (line.kind == LineStart::kCloseBrace && line.indent == width) continue;
+        if (partner >= 0 && partner < line.first_code) continue;
+        c.insertion.at = At(static_cast<std::uint32_t>(line.first_code), back + 1);
+      } else {
+        if (partner >= 0) continue;
+        const int last = static_cast<int>(scan_.lines.size());
+        c.insertion.at = At(text_size_, last);
+      }
+      const int body = next_.NextAtMost(own, IndentIndex::kSkip - 1);
+      const bool deep_body = body >= 0 && body != back;
+      const bool code_after = Line(t.at.line).last_code > static_cast<std::int64_t>(t.at.offset);
+      c.strong = deep_body || code_after;
+      out.push_back(c);
+    }
+    return out;
+  }
+
+  std::vector<Candidate> LostOpeners() const {
+    // The brackets of each line, to follow a statement head's parentheses.
+    std::vector<std::size_t> first_of_line(scan_.lines.size() + 2, scan_.brackets.size());
+    for (std::size_t i = scan_.brackets.size(); i-- > 0;) {
+      first_of_line[static_cast<std::size_t>(scan_.brackets[i].at.line)] = i;
+    }
+    for (std::size_t l = first_of_line.size() - 1; l-- > 0;) {
+      first_of_line[l] = std::min(first_of_line[l], first_of_line[l + 1]);
+    }
+
+    std::vector<Candidate> out;
+    for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
+      const BracketToken& u = scan_.brackets[i];
+      if (u.ch != '}' || u.in_directive || !u.first_on_line) continue;
+      const int width = Line(u.at.line).indent;
+      const int head = prev_.PrevAtMost(u.at.line - 1, width);  // 0-based
+      if (head < 0) continue;
+      const std::int64_t partner = PartnerOffset(i);
+      if (partner >= static_cast<std::int64_t>(scan_.lines[static_cast<std::size_t>(head)].start)) continue;
+
+      // The head ends where its parentheses close: "if (a &&\n    b)".
+      int end = head + 1;  // 1-based
+      int depth = 0;
+      bool has_brace = false;
+      for (;;) {
+        for (std::size_t k = first_of_line[static_cast<std::size_t>(end)];
+             k < first_of_line[static_cast<std::size_t>(end) + 1]; ++k) {
+          const BracketToken& b = scan_.brackets[k];
+          if (b.in_directive) continue;
+          if (b.ch == '(' || b.ch == '[') ++depth;
+          if (b.ch == ')' || b.ch == ']') --depth;
+          if (b.ch == '{') has_brace = true;
+        }
+        if (depth <= 0 || end + 1 >= u.at.line) break;
+        ++end;
+      }
+      const LineInfo& line = Line(end);
+      Candidate c;
+      c.insertion.ch = '{';
+      const std::uint32_t offset =
+          line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
+      c.insertion.at = At(offset, end);
+      c.strong = !has_brace;
+      out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+      return a.insertion.at.offset < b.insertion.at.offset;
+    });
+    return out;
+  }
+
+  const ScanResult& scan_;
+  const MatchResult& base_;
+  std::uint32_t text_size_;
+  IndentIndex next_;
+  IndentIndex prev_;
+};
+
+}  // namespace
+
+CulpritGuess GuessMissingBraces(const ScanResult& scan, const MatchResult& base,
+                                std::uint32_t text_size) {
+  return CulpritSearch(scan, base, text_size).Run();
+}
+
+}  // namespace diag

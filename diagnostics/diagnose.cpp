@@ -1,0 +1,124 @@
+#include "diagnostics/diagnose.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "diagnostics/bracket_matcher.h"
+#include "diagnostics/c_scanner.h"
+#include "diagnostics/culprit.h"
+
+namespace diag {
+
+namespace {
+
+DiagnosticKind LexKind(LexProblemKind kind) {
+  switch (kind) {
+    case LexProblemKind::kUnterminatedComment: return DiagnosticKind::kUnterminatedComment;
+    case LexProblemKind::kUnterminatedString: return DiagnosticKind::kUnterminatedString;
+    case LexProblemKind::kUnterminatedChar: return DiagnosticKind::kUnterminatedChar;
+    case LexProblemKind::kStrayCommentEnd: return DiagnosticKind::kStrayCommentEnd;
+  }
+  return DiagnosticKind::kStrayCommentEnd;
+}
+
+class Builder {
+ public:
+  Builder(const ScanResult& scan, const std::vector<Insertion>& insertions)
+      : scan_(scan), insertions_(insertions) {}
+
+  Position Pos(int ref) const {
+    return IsInsertion(ref) ? insertions_[static_cast<std::size_t>(InsertionIndex(ref))].at
+                            : scan_.brackets[static_cast<std::size_t>(ref)].at;
+  }
+  char Char(int ref) const {
+    return IsInsertion(ref) ? insertions_[static_cast<std::size_t>(InsertionIndex(ref))].ch
+                            : scan_.brackets[static_cast<std::size_t>(ref)].ch;
+  }
+
+  // The problems of a matching run; those of assumed brackets are left out,
+  // and an opener closed by an assumed bracket is reported with the guess.
+  void Add(const MatchResult& match, Confidence confidence) {
+    for (const BracketProblem& p : match.problems) {
+      if (IsInsertion(p.item)) continue;
+      Diagnostic d;
+      d.at = Pos(p.item);
+      d.bracket = Char(p.item);
+      switch (p.kind) {
+        case BracketProblemKind::kUnmatchedCloser:
+          d.kind = DiagnosticKind::kUnmatchedCloser;
+          break;
+        case BracketProblemKind::kWrongCloser:
+          d.kind = DiagnosticKind::kWrongCloser;
+          break;
+        case BracketProblemKind::kNeverClosed:
+          d.kind = DiagnosticKind::kNeverClosed;
+          break;
+      }
+      if (p.other != BracketProblem::kNone && !IsInsertion(p.other)) {
+        d.has_other = true;
+        d.other = Pos(p.other);
+        d.other_bracket = Char(p.other);
+      }
+      // Unbalanced braces that indentation could not explain.
+      if (confidence == Confidence::kLow && (d.bracket == '{' || d.bracket == '}') &&
+          p.kind != BracketProblemKind::kWrongCloser) {
+        d.confidence = Confidence::kLow;
+      }
+      out_.push_back(d);
+    }
+    for (std::size_t k = 0; k < match.insertion_partner.size(); ++k) {
+      const int partner = match.insertion_partner[k];
+      if (partner == BracketProblem::kNone || IsInsertion(partner)) continue;
+      Diagnostic d;
+      d.kind = IsOpener(Char(partner)) ? DiagnosticKind::kNeverClosed : DiagnosticKind::kUnmatchedCloser;
+      d.at = Pos(partner);
+      d.bracket = Char(partner);
+      d.confidence = confidence;
+      d.has_hint = true;
+      d.hint = insertions_[k].at;
+      out_.push_back(d);
+    }
+  }
+
+  void AddLex() {
+    for (const LexProblem& p : scan_.problems) {
+      Diagnostic d;
+      d.kind = LexKind(p.kind);
+      d.at = p.at;
+      out_.push_back(d);
+    }
+  }
+
+  std::vector<Diagnostic> Take() {
+    std::stable_sort(out_.begin(), out_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+      return a.at.offset < b.at.offset;
+    });
+    return std::move(out_);
+  }
+
+ private:
+  const ScanResult& scan_;
+  const std::vector<Insertion>& insertions_;
+  std::vector<Diagnostic> out_;
+};
+
+}  // namespace
+
+std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
+  const ScanResult scan = ScanC(text);
+  const MatchResult base = MatchBrackets(scan.brackets);
+  CulpritGuess guess;
+  if (options.use_indentation && !base.problems.empty()) {
+    guess = GuessMissingBraces(scan, base, static_cast<std::uint32_t>(text.size()));
+  }
+  Builder builder(scan, guess.insertions);
+  if (guess.insertions.empty()) {
+    builder.Add(base, guess.confidence);
+  } else {
+    builder.Add(MatchBrackets(scan.brackets, guess.insertions), guess.confidence);
+  }
+  builder.AddLex();
+  return builder.Take();
+}
+
+}  // namespace diag

@@ -1,0 +1,176 @@
+#include "diagnostics/diagnose.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace diag {
+namespace {
+
+// One diagnostic as "LINE:COL KIND BRACKET", then " / L:C B" for the other
+// bracket and " -> L:C CONFIDENCE" for a guess.
+std::vector<std::string> Render(const std::vector<Diagnostic>& diagnostics) {
+  static const char* const kKinds[] = {"unmatched", "wrong", "never-closed", "unterminated-comment",
+                                       "unterminated-string", "unterminated-char", "stray-end"};
+  static const char* const kSure[] = {"", "low", "medium", "high"};
+  std::vector<std::string> out;
+  for (const Diagnostic& d : diagnostics) {
+    std::string s = std::to_string(d.at.line) + ":" + std::to_string(d.at.column) + " " +
+                    kKinds[static_cast<int>(d.kind)];
+    if (d.bracket != 0) s += std::string(" ") + d.bracket;
+    if (d.has_other) s += " / " + std::to_string(d.other.line) + ":" + std::to_string(d.other.column) + " " + d.other_bracket;
+    if (d.has_hint) s += " -> " + std::to_string(d.hint.line) + ":" + std::to_string(d.hint.column);
+    if (d.confidence != Confidence::kNone) s += std::string(" ") + kSure[static_cast<int>(d.confidence)];
+    out.push_back(s);
+  }
+  return out;
+}
+
+struct Case {
+  const char* name;
+  const char* text;
+  std::vector<std::string> expected;
+};
+
+class Diagnosing : public testing::TestWithParam<Case> {};
+
+TEST_P(Diagnosing, FindsTheProblems) { EXPECT_EQ(Render(Diagnose(GetParam().text)), GetParam().expected); }
+
+const char kLostClose[] =
+    "int main(void) {\n"
+    "    int x = 0;\n"
+    "    if (x) {\n"
+    "        x++;\n"
+    "    return x;\n"
+    "}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Diagnosing,
+    testing::Values(
+        Case{"Clean", "int f(void) {\n  return (a[1]);\n}\n", {}},
+        Case{"UnmatchedCloser", "int a;\nint b) ;\n", {"2:6 unmatched )"}},
+        Case{"WrongCloser", "x = a[1);\n", {"1:8 wrong ) / 1:6 ["}},
+        Case{"ParenNeverClosed", "int f(int a;\n", {"1:6 never-closed ("}},
+        Case{"ParenCutOffByBrace", "void f() {\n  g(1;\n}\n", {"2:4 never-closed ( / 3:1 }"}},
+        Case{"UnterminatedComment", "/* x\n(\n", {"1:1 unterminated-comment"}},
+        Case{"UnterminatedString", "s = \"ab;\n", {"1:5 unterminated-string"}},
+        Case{"UnterminatedChar", "c = 'a;\n", {"1:5 unterminated-char"}},
+        Case{"StrayCommentEnd", "a = 1; */\n", {"1:8 stray-end"}},
+        Case{"EveryProblemInTextOrder", ")\n/* a */ */\n(\n",
+             {"1:1 unmatched )", "2:9 stray-end", "3:1 never-closed ("}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Traps, Diagnosing,
+    testing::Values(
+        Case{"BracketsInLiterals", "char *s = \"({[\";\nchar c = '}';\nchar d = '\\'';\n", {}},
+        Case{"BracketsInComments", "/* ) */ int a; // ]\n/* { */\n", {}},
+        Case{"EscapedQuotes", "f(\"a\\\"(\", ')');\n", {}},
+        Case{"SplicedLineComment", "// (\\\n{\nint a;\n", {}},
+        Case{"GbkTrailBytes", "/* \xD5\x5B\xD5\x5D\xB1\x7B\xB1\x7D */ s = \"\xD5\x5C\";\n", {}},
+        Case{"Utf8Comment", "/* \xE4\xB8\xAD\xE6\x96\x87 ) */ f();\n", {}},
+        Case{"NoFinalLineFeed", "int a[2]", {}},
+        Case{"NoFinalLineFeedOpen", "f(", {"1:2 never-closed ("}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Culprits, Diagnosing,
+    testing::Values(
+        Case{"LostCloseOfIf", kLostClose, {"3:12 never-closed { -> 5:5 high"}},
+        Case{"LostCloseBeforeElse",
+             "void f(int x) {\n"
+             "    if (x) {\n"
+             "        g();\n"
+             "    else {\n"
+             "        h();\n"
+             "    }\n"
+             "}\n",
+             {"2:12 never-closed { -> 4:5 high"}},
+        Case{"LostCloseOfLastBlock",
+             "void f(int x) {\n"
+             "    while (x) {\n"
+             "        x--;\n"
+             "}\n",
+             {"2:15 never-closed { -> 4:1 high"}},
+        Case{"LostCloseOfOneLineBlock",
+             "void f(int x) {\n"
+             "    if (x) { g();\n"
+             "    h();\n"
+             "}\n",
+             {"2:12 never-closed { -> 3:5 high"}},
+        Case{"LostCloseMultiLineCondition",
+             "void f(int a, int b) {\n"
+             "    if (a &&\n"
+             "        b) {\n"
+             "        g();\n"
+             "    h();\n"
+             "}\n",
+             {"3:12 never-closed { -> 5:5 high"}},
+        Case{"LostCloseGnuStyle",
+             "void\nf (int x)\n{\n  if (x)\n    {\n      g ();\n  h ();\n}\n",
+             {"5:5 never-closed { -> 7:3 high"}},
+        Case{"LostCloseInSwitchWithCasesAtItsIndent",
+             "void f(int x) {\n"
+             "\tswitch (x) {\n"
+             "\tcase 1:\n"
+             "\t\tif (x) {\n"
+             "\t\t\tg();\n"
+             "\t\tbreak;\n"
+             "\tdefault:\n"
+             "\t\tbreak;\n"
+             "\t}\n"
+             "}\n",
+             {"4:10 never-closed { -> 6:3 high"}},
+        Case{"DirectivesAtColumnOneDoNotMislead",
+             "void f(int x) {\n"
+             "    if (x) {\n"
+             "#ifdef A\n"
+             "        g();\n"
+             "#endif\n"
+             "        h();\n"
+             "    k();\n"
+             "}\n",
+             {"2:12 never-closed { -> 7:5 high"}},
+        Case{"LostOpenOfIf",
+             "int f(int x) {\n"
+             "    if (x)\n"
+             "        x++;\n"
+             "        x--;\n"
+             "    }\n"
+             "    return x;\n"
+             "}\n",
+             {"5:5 unmatched } -> 2:11 high"}},
+        Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
+        Case{"TopLevelStructLostClose",
+             "struct a { int x;\n"
+             "struct b {\n"
+             "    int y;\n"
+             "};\n",
+             {"1:10 never-closed { -> 2:1 high"}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(Diagnosing, WithoutIndentationGivesThePlainNestingAnswer) {
+  DiagnoseOptions plain;
+  plain.use_indentation = false;
+  EXPECT_EQ(Render(Diagnose(kLostClose, plain)), std::vector<std::string>{"1:16 never-closed {"});
+}
+
+TEST(Diagnosing, TwoLostClosersAreBothFound) {
+  const char text[] =
+      "void f(int x) {\n"
+      "    if (x) {\n"
+      "        g();\n"
+      "    h();\n"
+      "}\n"
+      "void k(int x) {\n"
+      "    while (x) {\n"
+      "        x--;\n"
+      "    m();\n"
+      "}\n";
+  EXPECT_EQ(Render(Diagnose(text)),
+            (std::vector<std::string>{"2:12 never-closed { -> 4:5 high", "7:15 never-closed { -> 9:5 high"}));
+}
+
+}  // namespace
+}  // namespace diag

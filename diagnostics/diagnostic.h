@@ -1,0 +1,37 @@
+// One problem found in a C text, as the formatters show it.
+//
+// Every diagnostic has one primary position; the other positions it may
+// carry become "note" lines (or SARIF related locations).
+#pragma once
+
+#include <cstdint>
+
+#include "diagnostics/culprit.h"
+#include "diagnostics/scan_types.h"
+
+namespace diag {
+
+enum class DiagnosticKind : std::uint8_t {
+  kUnmatchedCloser,      // `bracket` at `at` has no opener
+  kWrongCloser,          // `bracket` at `at` does not fit `other_bracket` opened at `other`
+  kNeverClosed,          // opener `bracket` at `at`; cut off by `other_bracket` at `other` if has_other
+  kUnterminatedComment,  // at the "/*"
+  kUnterminatedString,   // at the opening '"'
+  kUnterminatedChar,     // at the opening '\''
+  kStrayCommentEnd,      // "*/" outside a comment
+};
+
+struct Diagnostic {
+  DiagnosticKind kind = DiagnosticKind::kUnmatchedCloser;
+  Position at;
+  char bracket = 0;
+  bool has_other = false;
+  Position other;
+  char other_bracket = 0;
+  // A guess about where the missing partner belongs (kNone when no guess).
+  Confidence confidence = Confidence::kNone;
+  bool has_hint = false;
+  Position hint;  // before it for a missing '}', after the code ending there for a missing '{'
+};
+
+}  // namespace diag

@@ -1,0 +1,77 @@
+#include "diagnostics/messages.h"
+
+namespace diag {
+
+namespace {
+
+std::string Quoted(char c) { return std::string("'") + c + "'"; }
+
+std::string PlaceOf(const Position& p) { return std::to_string(p.line) + ":" + std::to_string(p.column); }
+
+}  // namespace
+
+std::string ConfidenceWord(Confidence confidence, Lang lang) {
+  const bool zh = lang == Lang::kChinese;
+  switch (confidence) {
+    case Confidence::kHigh: return zh ? "高" : "high";
+    case Confidence::kMedium: return zh ? "中" : "medium";
+    case Confidence::kLow: return zh ? "低" : "low";
+    case Confidence::kNone: break;
+  }
+  return "";
+}
+
+std::string MessageText(const Diagnostic& d, Lang lang) {
+  const bool zh = lang == Lang::kChinese;
+  switch (d.kind) {
+    case DiagnosticKind::kUnmatchedCloser:
+      return zh ? Quoted(d.bracket) + " 没有与之配对的开括号" : "unmatched " + Quoted(d.bracket);
+    case DiagnosticKind::kWrongCloser: {
+      const std::string want = Quoted(PartnerOf(d.other_bracket));
+      const std::string open = Quoted(d.other_bracket);
+      return zh ? "应为 " + want + " 以闭合 " + PlaceOf(d.other) + " 处的 " + open + "，却遇到 " +
+                      Quoted(d.bracket)
+                : "expected " + want + " to close " + open + " at " + PlaceOf(d.other) + ", found " +
+                      Quoted(d.bracket);
+    }
+    case DiagnosticKind::kNeverClosed:
+      return zh ? "此处的 " + Quoted(d.bracket) + " 始终没有闭合"
+                : Quoted(d.bracket) + " opened here is never closed";
+    case DiagnosticKind::kUnterminatedComment:
+      return zh ? "注释没有结束" : "unterminated comment";
+    case DiagnosticKind::kUnterminatedString:
+      return zh ? "字符串字面量没有结束" : "unterminated string literal";
+    case DiagnosticKind::kUnterminatedChar:
+      return zh ? "字符字面量没有结束" : "unterminated character literal";
+    case DiagnosticKind::kStrayCommentEnd:
+      return zh ? "注释之外的 '*/'" : "'*/' outside a comment";
+  }
+  return "";
+}
+
+std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
+  const bool zh = lang == Lang::kChinese;
+  std::vector<Note> notes;
+  if (d.kind == DiagnosticKind::kWrongCloser) {
+    notes.push_back({d.other, zh ? Quoted(d.other_bracket) + " 在此处打开" : Quoted(d.other_bracket) + " opened here"});
+  }
+  if (d.kind == DiagnosticKind::kNeverClosed && d.has_other) {
+    const std::string want = Quoted(PartnerOf(d.bracket));
+    notes.push_back({d.other, zh ? "此 " + Quoted(d.other_bracket) + " 之前应有 " + want
+                                 : "expected " + want + " before this " + Quoted(d.other_bracket)});
+  }
+  const std::string sure = ConfidenceWord(d.confidence, lang);
+  if (d.has_hint) {
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    notes.push_back({d.hint, zh ? "按缩进判断，缺少的 " + missing + " 应在此处（可信度：" + sure + "）"
+                                : "the indentation suggests the missing " + missing + " belongs here (confidence: " +
+                                      sure + ")"});
+  } else if (d.confidence != Confidence::kNone) {
+    notes.push_back({d.at, zh ? "缩进给不出更好的判断，这是按嵌套得出的结果（可信度：" + sure + "）"
+                              : "the indentation gives no better guess than plain nesting (confidence: " + sure +
+                                    ")"});
+  }
+  return notes;
+}
+
+}  // namespace diag

@@ -1,0 +1,29 @@
+// The texts of the diagnostics, in English as compilers word them, or in
+// Chinese; both in UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "diagnostics/diagnostic.h"
+
+namespace diag {
+
+enum class Lang { kEnglish, kChinese };
+
+// The error message of `d`, e.g. "unmatched '}'".
+std::string MessageText(const Diagnostic& d, Lang lang);
+
+// A secondary position and what it says.
+struct Note {
+  Position at;
+  std::string text;
+};
+
+// The notes of `d`: the opener concerned, and the guess with its confidence.
+std::vector<Note> NotesOf(const Diagnostic& d, Lang lang);
+
+// "high", "medium", "low" (or the Chinese words); empty for kNone.
+std::string ConfidenceWord(Confidence confidence, Lang lang);
+
+}  // namespace diag

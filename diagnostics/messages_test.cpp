@@ -1,0 +1,86 @@
+#include "diagnostics/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace diag {
+namespace {
+
+Diagnostic Make(DiagnosticKind kind, char bracket) {
+  Diagnostic d;
+  d.kind = kind;
+  d.bracket = bracket;
+  d.at = Position{40, 12, 9};
+  return d;
+}
+
+Diagnostic Wrong() {
+  Diagnostic d = Make(DiagnosticKind::kWrongCloser, ')');
+  d.has_other = true;
+  d.other = Position{30, 12, 5};
+  d.other_bracket = '[';
+  return d;
+}
+
+struct TextCase {
+  Diagnostic diagnostic;
+  const char* english;
+  const char* chinese;
+};
+
+TEST(Messages, EveryKindInBothLanguages) {
+  const TextCase cases[] = {
+      {Make(DiagnosticKind::kUnmatchedCloser, '}'), "unmatched '}'", "'}' 没有与之配对的开括号"},
+      {Wrong(), "expected ']' to close '[' at 12:5, found ')'", "应为 ']' 以闭合 12:5 处的 '['，却遇到 ')'"},
+      {Make(DiagnosticKind::kNeverClosed, '('), "'(' opened here is never closed", "此处的 '(' 始终没有闭合"},
+      {Make(DiagnosticKind::kUnterminatedComment, 0), "unterminated comment", "注释没有结束"},
+      {Make(DiagnosticKind::kUnterminatedString, 0), "unterminated string literal", "字符串字面量没有结束"},
+      {Make(DiagnosticKind::kUnterminatedChar, 0), "unterminated character literal", "字符字面量没有结束"},
+      {Make(DiagnosticKind::kStrayCommentEnd, 0), "'*/' outside a comment", "注释之外的 '*/'"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(MessageText(c.diagnostic, Lang::kEnglish), c.english);
+    EXPECT_EQ(MessageText(c.diagnostic, Lang::kChinese), c.chinese);
+  }
+}
+
+TEST(Messages, WrongCloserNotesTheOpener) {
+  const std::vector<Note> notes = NotesOf(Wrong(), Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.column, 5);
+  EXPECT_EQ(notes[0].text, "'[' opened here");
+}
+
+TEST(Messages, CutOffOpenerNotesTheCloser) {
+  Diagnostic d = Make(DiagnosticKind::kNeverClosed, '(');
+  d.has_other = true;
+  d.other = Position{50, 13, 1};
+  d.other_bracket = '}';
+  const std::vector<Note> notes = NotesOf(d, Lang::kChinese);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "此 '}' 之前应有 ')'");
+}
+
+TEST(Messages, GuessesSayWhereAndHowSure) {
+  Diagnostic lost = Make(DiagnosticKind::kNeverClosed, '{');
+  lost.has_hint = true;
+  lost.hint = Position{60, 14, 5};
+  lost.confidence = Confidence::kHigh;
+  std::vector<Note> notes = NotesOf(lost, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 14);
+  EXPECT_EQ(notes[0].text, "the indentation suggests the missing '}' belongs here (confidence: high)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "按缩进判断，缺少的 '}' 应在此处（可信度：高）");
+
+  Diagnostic plain = Make(DiagnosticKind::kNeverClosed, '{');
+  plain.confidence = Confidence::kLow;
+  notes = NotesOf(plain, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "the indentation gives no better guess than plain nesting (confidence: low)");
+}
+
+TEST(Messages, PlainProblemsHaveNoNotes) {
+  EXPECT_TRUE(NotesOf(Make(DiagnosticKind::kUnmatchedCloser, ')'), Lang::kEnglish).empty());
+}
+
+}  // namespace
+}  // namespace diag

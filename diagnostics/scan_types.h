@@ -1,0 +1,81 @@
+// What the C-aware scanner finds in a text: the brackets that take part in
+// nesting, one record per physical line, and the lexical problems.
+//
+// Positions are 1-based lines and 1-based byte columns (a tab counts as one
+// column); offsets are 0-based byte offsets into the scanned text.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace diag {
+
+// A byte position in a text.
+struct Position {
+  std::uint32_t offset = 0;
+  int line = 1;
+  int column = 1;
+};
+
+// One of ( ) [ ] { } outside comments and literals.
+struct BracketToken {
+  char ch = '(';
+  Position at;
+  bool in_directive = false;  // part of a preprocessor directive line
+  bool first_on_line = false; // the first code on its physical line
+  int statement_line = 1;     // line on which the enclosing statement began
+};
+
+// How a physical line begins, as far as indentation tells anything.
+enum class LineStart : std::uint8_t {
+  kBlank,
+  kCode,           // ordinary code
+  kCloseBrace,     // code that begins with '}'
+  kLabel,          // "name:", "case ...", "default:"
+  kDirective,      // a preprocessor line or its spliced continuation
+  kComment,        // begins with a comment
+  kInsideComment,  // begins inside a block comment
+  kContinuation,   // begins inside a spliced line or literal
+};
+
+struct LineInfo {
+  std::uint32_t start = 0;            // offset of the line's first byte
+  int indent = 0;                     // width of the leading blanks, tabs to 8
+  LineStart kind = LineStart::kBlank;
+  bool starts_statement = false;      // its first code begins a statement
+  std::int64_t first_code = -1;       // offset of its first code byte, or -1
+  std::int64_t last_code = -1;        // offset of its last code byte, or -1
+};
+
+enum class LexProblemKind : std::uint8_t {
+  kUnterminatedComment,
+  kUnterminatedString,
+  kUnterminatedChar,
+  kStrayCommentEnd,
+};
+
+struct LexProblem {
+  LexProblemKind kind = LexProblemKind::kUnterminatedComment;
+  Position at;  // where the comment or literal begins, or the stray "*/"
+};
+
+struct ScanResult {
+  std::vector<BracketToken> brackets;  // in text order
+  std::vector<LineInfo> lines;         // lines[0] is line 1
+  std::vector<LexProblem> problems;    // in text order
+  bool double_byte_gbk = false;        // text read as code page 936, not UTF-8
+};
+
+inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
+inline char PartnerOf(char c) {
+  switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    case '{': return '}';
+    default: return '{';
+  }
+}
+
+}  // namespace diag
