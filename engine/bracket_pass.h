@@ -24,7 +24,7 @@ inline constexpr BracketKind kRoundBrackets{'(', ')', "()"};
 inline constexpr BracketKind kSquareBrackets{'[', ']', "[]"};
 inline constexpr BracketKind kCurlyBrackets{'{', '}', "{}"};
 
-// Scans `text` (up to its first NUL) for `kind` and appends the section to
+// Scans the text in `bytes` (up to the first NUL) for `kind` and appends the section to
 // `report`. Throws std::bad_alloc when memory runs out; the cells it pushed
 // are released either way.
-void BracketPass(std::string_view text, const BracketKind& kind, SourceText& report);
+void BracketPass(std::string_view bytes, const BracketKind& kind, SourceText& report);

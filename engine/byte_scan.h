@@ -119,7 +119,7 @@ inline const char* FindFirstOfSse2(const char* p, const char* end, const ByteSet
     const __m128i block = LoadBlock(p);
     const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, needle0), _mm_cmpeq_epi8(block, needle1)),
                                       _mm_or_si128(_mm_cmpeq_epi8(block, needle2), _mm_cmpeq_epi8(block, needle3)));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));  // bit i: byte i is in the set
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));  // bit i: byte i is in the set
     if (mask != 0) return p + __builtin_ctz(mask);
   }
   return FindFirstOfBytewise(p, end, set);

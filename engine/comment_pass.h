@@ -11,6 +11,6 @@
 
 #include "engine/source_text.h"
 
-// Scans `text` (up to its first NUL) and appends the one status line to
+// Scans the text in `bytes` (up to the first NUL) and appends the one status line to
 // `report`. Throws std::bad_alloc when memory runs out.
-void CommentPass(std::string_view text, SourceText& report);
+void CommentPass(std::string_view bytes, SourceText& report);

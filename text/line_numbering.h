@@ -10,5 +10,5 @@
 
 #include "engine/source_text.h"
 
-// Numbers `text` up to its first NUL; an empty text gives an empty text.
-SourceText NumberLines(std::string_view text);
+// Numbers the text in `bytes` (up to the first NUL); an empty text gives an empty text.
+SourceText NumberLines(std::string_view bytes);

@@ -11,13 +11,13 @@
 
 #include "engine/source_text.h"
 
-// `text` (up to its first NUL) without its line-number prefixes.
-SourceText StripLineNumbers(std::string_view text);
+// The text in `bytes` (up to the first NUL) without its line-number prefixes.
+SourceText StripLineNumbers(std::string_view bytes);
 
-// Whether saving `text` removes its prefixes: when it begins with '1', as a
+// Whether saving the text in `bytes` removes its prefixes: when it begins with '1', as a
 // numbered text does, or with the numbered form of an empty first line
 // ("\r\n" and a prefix). Any other text is saved exactly as it stands.
-bool SaveStripsLineNumbers(std::string_view text);
+bool SaveStripsLineNumbers(std::string_view bytes);
 
-// What saving `text` writes: stripped when SaveStripsLineNumbers, else as is.
-SourceText TextToSave(std::string_view text);
+// What saving the text in `bytes` writes: stripped when SaveStripsLineNumbers, else as is.
+SourceText TextToSave(std::string_view bytes);
