@@ -143,6 +143,10 @@ class Scanner {
     const unsigned char c = At(i_);
     if (c == '#') {
       in_directive_ = true;
+      Directive directive;
+      directive.line = line_;
+      directive.end = Here(i_ + 1);
+      result_.directives.push_back(directive);
       line.kind = LineStart::kDirective;
     } else if (c == '/' && (At(Logical(i_ + 1)) == '*' || At(Logical(i_ + 1)) == '/')) {
       line.kind = LineStart::kComment;
@@ -172,6 +176,7 @@ class Scanner {
     const bool first = line.first_code < 0;
     if (first) line.first_code = static_cast<std::int64_t>(i);
     line.last_code = static_cast<std::int64_t>(i);
+    if (in_directive_) result_.directives.back().end = Here(i + 1);
     if (!in_directive_ && statement_pending_) {
       statement_pending_ = false;
       statement_line_ = line_;
@@ -238,6 +243,7 @@ class Scanner {
     token.ch = c;
     token.at = Here(i_);
     token.in_directive = in_directive_;
+    if (in_directive_) token.directive = static_cast<int>(result_.directives.size()) - 1;
     token.first_on_line = Line().first_code == static_cast<std::int64_t>(i_);
     token.statement_line = statement_line_;
     result_.brackets.push_back(token);

@@ -109,16 +109,37 @@ class CulpritSearch {
     std::vector<Candidate> out;
     for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
       const BracketToken& t = scan_.brackets[i];
-      if (t.ch != '{' || t.in_directive) continue;
+      if (t.ch != '{') continue;
+      if (t.in_directive) {
+        // Within a directive only the directive itself counts: a '{' that
+        // its own logical line does not close.
+        const int p = base_.partner[i];
+        if (p != BracketProblem::kNone && !IsInsertion(p) &&
+            scan_.brackets[static_cast<std::size_t>(p)].directive == t.directive) {
+          continue;
+        }
+        Candidate c;
+        c.insertion.ch = '}';
+        c.insertion.at = scan_.directives[static_cast<std::size_t>(t.directive)].end;
+        c.strong = true;
+        out.push_back(c);
+        continue;
+      }
       const int width = Line(t.first_on_line ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
-      const int back = next_.NextAtMost(own, width);
+      // The block's first line; a line that comes back to within half the
+      // way from the block's indentation to the opening one counts as back
+      // (so a "} else" that lost its '}' and kept the blank still counts).
+      const int body = next_.NextAtMost(own, IndentIndex::kSkip - 1);
+      const int body_width = body >= 0 ? scan_.lines[static_cast<std::size_t>(body)].indent : width;
+      const int limit = body_width > width ? width + (body_width - width) / 2 : width;
+      const int back = next_.NextAtMost(own, limit);
       const std::int64_t partner = PartnerOffset(i);
       Candidate c;
       c.insertion.ch = '}';
       if (back >= 0) {
         const LineInfo& line = scan_.lines[static_cast<std::size_t>(back)];
-        if (line.kind == LineStart::kCloseBrace && line.indent == width) continue;
+        if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
         if (partner >= 0 && partner < line.first_code) continue;
         c.insertion.at = At(static_cast<std::uint32_t>(line.first_code), back + 1);
       } else {
@@ -126,7 +147,6 @@ class CulpritSearch {
         const int last = static_cast<int>(scan_.lines.size());
         c.insertion.at = At(text_size_, last);
       }
-      const int body = next_.NextAtMost(own, IndentIndex::kSkip - 1);
       const bool deep_body = body >= 0 && body != back;
       const bool code_after = Line(t.at.line).last_code > static_cast<std::int64_t>(t.at.offset);
       c.strong = deep_body || code_after;

@@ -7,11 +7,13 @@
 //    just before that line;
 //  - a '}' at the start of a line whose '{' is not on the nearest line above
 //    it at its indentation has most likely lost its '{', which belongs at the
-//    end of that line.
+//    end of that line;
+//  - a '{' in a preprocessor directive that the directive itself does not
+//    close has most likely lost its '}' at the end of the directive.
 // Each such candidate is tried as an assumed bracket; candidates are taken,
-// earliest first, as long as they reduce the number of brace problems, and at most
-// as many as the braces are out of balance. A '{' or '}' inside a
-// preprocessor directive is never a candidate.
+// earliest first, as long as they reduce the number of brace problems, and at
+// most as many as the braces are out of balance. Only a '{' of a directive is
+// judged inside directives, whose lines say nothing about nesting.
 #pragma once
 
 #include <cstdint>

@@ -22,6 +22,7 @@ struct BracketToken {
   char ch = '(';
   Position at;
   bool in_directive = false;  // part of a preprocessor directive line
+  int directive = -1;         // which one (index into ScanResult::directives)
   bool first_on_line = false; // the first code on its physical line
   int statement_line = 1;     // line on which the enclosing statement began
 };
@@ -59,8 +60,15 @@ struct LexProblem {
   Position at;  // where the comment or literal begins, or the stray "*/"
 };
 
+// A preprocessor directive with its spliced continuation lines.
+struct Directive {
+  int line = 1;  // of its '#'
+  Position end;  // just after its last code byte
+};
+
 struct ScanResult {
   std::vector<BracketToken> brackets;  // in text order
+  std::vector<Directive> directives;   // in text order
   std::vector<LineInfo> lines;         // lines[0] is line 1
   std::vector<LexProblem> problems;    // in text order
   bool double_byte_gbk = false;        // text read as code page 936, not UTF-8

@@ -1,0 +1,31 @@
+// The first error line that gcc or clang gives for a C file, for the
+// side-by-side figures of the accuracy benchmark (POSIX only).
+#pragma once
+
+#include <string>
+
+namespace accuracy {
+
+class CompilerProbe {
+ public:
+  explicit CompilerProbe(std::string compiler);  // "gcc" or "clang"
+
+  bool Available() const { return available_; }
+
+  // True when the file at `path` compiles with -fsyntax-only as C.
+  bool Compiles(const std::string& path) const;
+
+  // The line of the first error the compiler reports for `text`, compiled
+  // as a file named like `original_path` (whose directory is searched for
+  // includes), or 0 when the first error is not in that file or none is.
+  int FirstErrorLine(const std::string& text, const std::string& original_path) const;
+
+ private:
+  std::string Run(const std::string& path, const std::string& include_dir, int* status) const;
+
+  std::string compiler_;
+  bool available_ = false;
+  std::string work_dir_;
+};
+
+}  // namespace accuracy
