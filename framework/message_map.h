@@ -1,0 +1,87 @@
+// Static message maps: a table per class from message (and, for commands,
+// notification code and control id) to a member handler, with the base
+// class's table behind it.
+//
+// Each entry holds a small thunk written next to it by the ON_... macro; the
+// thunk calls the handler with its typed signature, so a handler with the
+// wrong parameters or return type does not compile. A class declares its map
+// with DECLARE_MESSAGE_MAP() and defines it with
+//
+//   BEGIN_MESSAGE_MAP(CMyDlg, CDialog)
+//     ON_WM_PAINT()
+//     ON_BN_CLICKED(IDC_GO, OnGo)
+//   END_MESSAGE_MAP()
+#pragma once
+
+#include <windows.h>
+
+class CCmdTarget;
+
+// One message as a handler sees it, and what the handler answers.
+struct MessageContext {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result = 0;
+  // Set by CWnd::Default(): let the system's default processing run too.
+  bool passToDefault = false;
+};
+
+using MessageThunk = void (*)(CCmdTarget* target, MessageContext& msg);
+
+struct MessageMapEntry {
+  UINT message;
+  UINT code;  // WM_COMMAND only: the notification code
+  UINT id;    // WM_COMMAND only: the command or control id
+  MessageThunk thunk;
+};
+
+struct MessageMap {
+  const MessageMap* (*baseMap)();
+  const MessageMapEntry* entries;  // ends with an entry whose thunk is null
+};
+
+// The entry of `map` or one of its bases that handles `message` (for
+// WM_COMMAND: with `code` and `id`); null when none does.
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id);
+
+#define DECLARE_MESSAGE_MAP()                      \
+ protected:                                        \
+  static const MessageMap* GetThisMessageMap();    \
+  const MessageMap* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                  \
+  const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const MessageMap* theClass::GetThisMessageMap() {                             \
+    using ThisClass = theClass;                                                 \
+    using TheBaseClass = baseClass;                                             \
+    static const MessageMapEntry entries[] = {
+#define END_MESSAGE_MAP()                                               \
+  {0, 0, 0, nullptr}};                                                  \
+  static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+  return &map;                                                          \
+  }
+
+// void OnSysCommand(UINT nID, LPARAM lParam)
+#define ON_WM_SYSCOMMAND()                                                            \
+  {WM_SYSCOMMAND, 0, 0, [](CCmdTarget* t, MessageContext& m) {                        \
+     static_cast<ThisClass*>(t)->OnSysCommand(static_cast<UINT>(m.wParam), m.lParam); \
+   }},
+
+// void OnPaint()
+#define ON_WM_PAINT() \
+  {WM_PAINT, 0, 0, [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->OnPaint(); }},
+
+// HCURSOR OnQueryDragIcon()
+#define ON_WM_QUERYDRAGICON()                                                                  \
+  {WM_QUERYDRAGICON, 0, 0, [](CCmdTarget* t, MessageContext& m) {                              \
+     m.result = reinterpret_cast<LRESULT>(static_cast<HCURSOR>(static_cast<ThisClass*>(t)->OnQueryDragIcon())); \
+   }},
+
+// void memberFn() for a command (menu, accelerator or framework command).
+#define ON_COMMAND(id, memberFn) \
+  {WM_COMMAND, 0, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
+
+// void memberFn() for a click of button `id`.
+#define ON_BN_CLICKED(id, memberFn) \
+  {WM_COMMAND, BN_CLICKED, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
