@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 bench clean
+.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 wine-stop bench clean
 .PHONY: run-window screenshot bench-window
 
 all: native win32
@@ -42,8 +42,14 @@ test-asan: asan
 test-fuzz: fuzz
 	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
+# Windows tests run in one Wine session (display and wineserver), left running
+# for the next run; `make wine-stop` ends it.
 test-win32: win32
+	@bash scripts/wine-session.sh start
 	@ctest --preset win32
+
+wine-stop:
+	@bash scripts/wine-session.sh stop
 
 test: test-native test-asan test-fuzz test-win32
 

@@ -1,56 +1,111 @@
-# Sourced by the scripts that run Windows programs: describes the project's
-# private Wine prefix (inside the build tree) and prepares it once.
+# Sourced by the scripts that run Windows programs: the project's private Wine
+# prefix (inside the build tree) and one long-lived Wine session around it.
 #
-#   source scripts/wine-env.sh && kestrine_wine_prepare
+#   source scripts/wine-env.sh && kestrine_wine_session_start
+#
+# A session is a virtual display (when DISPLAY is unset) and a persistent
+# wineserver, shared by every program run until kestrine_wine_session_stop:
+# starting Wine's services once instead of for every program matters a lot
+# where Wine's i386 side runs emulated.
 #
 # Settings: KESTRINE_WINEPREFIX (the prefix folder), KESTRINE_LOCALE
 # (zh_CN.UTF-8 by default, which gives the ANSI code page 936; en_US.UTF-8
-# gives an English system).
+# gives an English system), KESTRINE_WINE_TEMPLATE (a prepared prefix that new
+# prefixes are copied from, by default in the user's cache folder).
 
 kestrine_repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kestrine_wine_dir="$kestrine_repo/build/wine"
 export WINEPREFIX="${KESTRINE_WINEPREFIX:-$kestrine_wine_dir/prefix}"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono or Gecko: the program needs neither, and their installers would ask.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko (the program needs neither, and their installers would
+# ask), no menu entries on the host.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 # Debian ships no compiled zh_CN locale: the project compiles its own.
 export LOCPATH="$kestrine_wine_dir/locale"
 export LC_ALL="${KESTRINE_LOCALE:-zh_CN.UTF-8}"
 unset LANG LANGUAGE
+kestrine_wine_template="${KESTRINE_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrine/wine-prefix-v1}"
+kestrine_session_file="$kestrine_wine_dir/session"
 
-# Runs "$@" on the current display, or on a virtual one when there is none.
-kestrine_with_display() {
-  if [ -n "${DISPLAY:-}" ]; then
-    "$@"
-  else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-  fi
+kestrine_make_locales() {
+  mkdir -p "$LOCPATH"
+  local locale
+  for locale in zh_CN en_US; do
+    [ -d "$LOCPATH/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 || true
+  done
 }
 
-kestrine_wine_prepare() {
-  mkdir -p "$kestrine_wine_dir" "$LOCPATH"
-  (
-    flock 9
-    for locale in zh_CN en_US; do
-      if [ ! -d "$LOCPATH/$locale.UTF-8" ]; then
-        localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" 2>/dev/null ||
-          localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 || true
-      fi
-    done
-    if [ ! -f "$WINEPREFIX/.kestrine-ready" ]; then
-      echo "wine: preparing the prefix $WINEPREFIX (once)" >&2
-      rm -rf "$WINEPREFIX"
-      kestrine_with_display bash -c '
-        wineboot -i >/dev/null 2>&1
-        # Without a window manager, every hidden window would stall ~2 s.
-        wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-        # The dialog font, with full strokes.
-        key="HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes"
-        wine reg add "$key" /v "宋体" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
-        wine reg add "$key" /v SimSun /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
-        wineserver -w'
-      touch "$WINEPREFIX/.kestrine-ready"
+# Makes a prefix at $1 from nothing: boot it, then set what the tests need.
+kestrine_make_prefix() {
+  local prefix="$1" reg="$1.reg"
+  rm -rf "$prefix"
+  mkdir -p "$(dirname "$prefix")"
+  # Without a window manager every hidden window would stall ~2 s; the dialog
+  # font gets full strokes from a font that has the Chinese glyphs.
+  printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+    '"宋体"="WenQuanYi Micro Hei"' '"SimSun"="WenQuanYi Micro Hei"' '' |
+    iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+  WINEPREFIX="$prefix" wineboot -i >/dev/null 2>&1
+  WINEPREFIX="$prefix" wine regedit /S "$(winepath_of "$reg")" >/dev/null 2>&1
+  WINEPREFIX="$prefix" wineserver -w
+  rm -f "$reg"
+  touch "$prefix/.kestrine-ready"
+}
+
+winepath_of() { echo "Z:${1//\//\\}"; }
+
+# Whether the session's display is still there (or the caller brought one).
+kestrine_session_alive() {
+  [ -f "$kestrine_session_file" ] || return 1
+  local caller_display="${DISPLAY:-}"
+  # shellcheck disable=SC1090
+  source "$kestrine_session_file"
+  [ -z "$caller_display" ] || export DISPLAY="$caller_display"
+  [ -z "${KESTRINE_XVFB_PID:-}" ] || kill -0 "$KESTRINE_XVFB_PID" 2>/dev/null
+}
+
+kestrine_wine_session_start() {
+  mkdir -p "$kestrine_wine_dir"
+  exec 9>"$kestrine_wine_dir/.lock"
+  flock 9
+  kestrine_make_locales
+  if ! kestrine_session_alive; then
+    local xvfb_pid=""
+    if [ -z "${DISPLAY:-}" ]; then
+      local fd_file="$kestrine_wine_dir/display"
+      rm -f "$fd_file"
+      setsid Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$fd_file" </dev/null >/dev/null 2>&1 &
+      xvfb_pid=$!
+      for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
+      export DISPLAY=":$(head -n1 "$fd_file")"
     fi
-  ) 9>"$kestrine_wine_dir/.lock"
+    printf 'export DISPLAY=%q\nKESTRINE_XVFB_PID=%q\n' "$DISPLAY" "$xvfb_pid" >"$kestrine_session_file"
+  fi
+  if [ ! -f "$WINEPREFIX/.kestrine-ready" ]; then
+    if [ ! -f "$kestrine_wine_template/.kestrine-ready" ]; then
+      echo "wine: preparing a prefix (once per machine; slow where Wine runs emulated)" >&2
+      kestrine_make_prefix "$kestrine_wine_template"
+    fi
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    cp -a "$kestrine_wine_template" "$WINEPREFIX"
+  fi
+  # A persistent server keeps Wine's services up between programs; when one
+  # already runs for this prefix, this does nothing.
+  setsid wineserver -p </dev/null >/dev/null 2>&1 || true
+  flock -u 9
+  exec 9>&-
+}
+
+kestrine_wine_session_stop() {
+  if [ -f "$kestrine_session_file" ]; then
+    # shellcheck disable=SC1090
+    source "$kestrine_session_file"
+    wineserver -k >/dev/null 2>&1 || true
+    [ -z "${KESTRINE_XVFB_PID:-}" ] || kill "$KESTRINE_XVFB_PID" 2>/dev/null || true
+    rm -f "$kestrine_session_file"
+  fi
 }
