@@ -15,9 +15,9 @@
 // runs inside the framework's exception guard (framework/dispatch.h).
 #pragma once
 
+#include "framework/framework_ids.h"
 #include "framework/wnd.h"
 
-constexpr UINT ID_HELP = 0xE146;
 // A dialog answers F1 with this base plus its template id.
 constexpr DWORD kDialogHelpContextBase = 0x20000;
 

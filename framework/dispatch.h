@@ -20,8 +20,8 @@ void ReportOutOfMemory(HWND owner);
 void ReportUnexpectedException(HWND owner, const char* what);
 
 // String-table ids of the stop boxes' texts.
-constexpr unsigned kOutOfMemoryStringId = 0xF121;
-constexpr unsigned kUnexpectedErrorStringId = 0xF122;
+constexpr unsigned kOutOfMemoryStringId = IDS_OUT_OF_MEMORY;
+constexpr unsigned kUnexpectedErrorStringId = IDS_UNEXPECTED_ERROR;
 
 // Runs `handler`; returns false when it ended with an exception (reported).
 template <typename Handler>

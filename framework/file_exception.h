@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/ansi_string.h"
+#include "framework/framework_ids.h"
 
 class CFileException {
  public:
@@ -43,11 +44,11 @@ class CFileException {
 };
 
 // String-table id of the message for `cause` (0..14).
-constexpr unsigned kFileErrorStringBase = 0xF100;
+constexpr unsigned kFileErrorStringBase = IDS_FILE_ERROR_BASE;
 constexpr unsigned FileErrorStringId(int cause) { return kFileErrorStringBase + static_cast<unsigned>(cause); }
 
 // String-table id of the name shown when the exception carries none.
-constexpr unsigned kUnnamedFileStringId = 0xF120;
+constexpr unsigned kUnnamedFileStringId = IDS_UNNAMED_FILE;
 
 // `message` with every "%1" replaced by `name`; the replacement is not
 // scanned again, so a name holding "%1" or "%s" stays as it is.

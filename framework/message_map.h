@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 class CCmdTarget;
 
 // One message as a handler sees it, and what the handler answers.
@@ -58,6 +60,7 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
     static const MessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                               \
   {0, 0, 0, nullptr}};                                                  \
+  static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "map base"); \
   static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
   return &map;                                                          \
   }

@@ -16,12 +16,13 @@
 
 #include "framework/ansi_string.h"
 #include "framework/cmd_target.h"
+#include "framework/framework_ids.h"
 #include "framework/wnd.h"
 
 // String-table ids of the application title (the program has none) and of
 // the message shown when the help engine cannot be started.
-constexpr unsigned kAppTitleStringId = 0xE000;
-constexpr unsigned kHelpFailedStringId = 0xF123;
+constexpr unsigned kAppTitleStringId = IDS_APP_TITLE;
+constexpr unsigned kHelpFailedStringId = IDS_HELP_FAILED;
 
 // Starts the help engine: (owner, help file, command, data) -> success.
 using HelpEngine = std::function<bool(HWND, const std::wstring&, UINT, ULONG_PTR)>;

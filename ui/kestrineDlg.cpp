@@ -1,0 +1,151 @@
+#include "ui/kestrineDlg.h"
+
+#include "engine/match_check.h"
+#include "framework/cp936.h"
+#include "text/line_numbering.h"
+#include "text/line_stripping.h"
+#include "text/save_name.h"
+#include "text/source_file.h"
+#include "ui/resource.h"
+#include "ui/ui_texts.h"
+
+namespace {
+
+constexpr char kAllFilesFilter[] = "All Files(*.*)|*.*||";
+
+bool FileExists(const CString& path) {
+  return GetFileAttributesW(WideFromCp936(path.view()).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// CAboutDlg
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+// ---------------------------------------------------------------------------
+// CCheckerDlg
+
+CCheckerDlg::CCheckerDlg(CWnd* pParent) : CDialog(IDD_CHECKER_DIALOG, pParent) {
+  m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
+}
+
+CCheckerDlg::~CCheckerDlg() = default;
+
+void CCheckerDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_REPORT_EDIT, m_editReport);
+  DDX_Control(pDX, IDC_SOURCE_EDIT, m_editSource);
+}
+
+BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
+  ON_WM_SYSCOMMAND()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+  ON_BN_CLICKED(IDC_OPEN_FILE, OnOpenFile)
+  ON_BN_CLICKED(IDC_CHECK_MATCH, OnCheckMatch)
+  ON_BN_CLICKED(IDC_SAVE_FILE, OnSaveFile)
+  ON_BN_CLICKED(IDC_ABOUT, OnAboutButton)
+  ON_BN_CLICKED(IDC_NOTES, OnNotesButton)
+END_MESSAGE_MAP()
+
+BOOL CCheckerDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  CMenu* pSysMenu = GetSystemMenu(FALSE);
+  if (pSysMenu != nullptr) {
+    CString strAboutMenu;
+    strAboutMenu.LoadString(IDS_ABOUTBOX);
+    if (!strAboutMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+    }
+  }
+
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+  return TRUE;
+}
+
+void CCheckerDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    CDialog::OnSysCommand(nID, lParam);
+  }
+}
+
+POINT CCheckerDlg::IconPosition(int clientWidth, int clientHeight, int iconWidth, int iconHeight) {
+  return POINT{(clientWidth - iconWidth + 1) / 2, (clientHeight - iconHeight + 1) / 2};
+}
+
+void CCheckerDlg::OnPaint() {
+  if (IsIconic()) {
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    RECT rect;
+    GetClientRect(&rect);
+    const POINT at = IconPosition(rect.right - rect.left, rect.bottom - rect.top, cxIcon, cyIcon);
+    dc.DrawIcon(at.x, at.y, m_hIcon);
+  } else {
+    CDialog::OnPaint();
+  }
+}
+
+HCURSOR CCheckerDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+void CCheckerDlg::OnOpenFile() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFilesFilter);
+  CString path;
+  if (dlg.DoModal() == IDOK) path = dlg.GetPathName();
+
+  const OpenedSource source = ReadSourceFile(path);
+  SetDlgItemText(IDC_SOURCE_EDIT, NumberLines(source.bytes));
+
+  // Saving over the same file would lose what was not read: say so.
+  if (source.IsCut()) {
+    CString warning;
+    warning.Format(kCutWarningFormat, static_cast<unsigned>(source.ShownLength()),
+                   static_cast<unsigned long long>(source.file_length));
+    MessageBox(ReplacePercentOne(warning.view(), path.view()), nullptr, MB_OK | MB_ICONWARNING);
+  }
+}
+
+void CCheckerDlg::OnCheckMatch() {
+  CString text;
+  GetDlgItemText(IDC_SOURCE_EDIT, text);
+  SetDlgItemText(IDC_REPORT_EDIT, RunMatchCheck(text.view()));
+}
+
+void CCheckerDlg::OnSaveFile() {
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFilesFilter);
+  CString path;
+  if (dlg.DoModal() == IDOK) {
+    const CString chosen = dlg.GetPathName();
+    path = WithCExtension(chosen.view());
+    // The save dialog asked about the name as chosen, not about this one.
+    if (path != chosen.view() && FileExists(path)) {
+      const CString question = ReplacePercentOne(kReplaceQuestion, path.view());
+      if (MessageBox(question, nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
+    }
+  }
+
+  CString text;
+  GetDlgItemText(IDC_SOURCE_EDIT, text);
+  SaveSourceFile(path, TextToSave(text.view()));
+}
+
+void CCheckerDlg::OnAboutButton() { MessageBox(kAboutMessage); }
+
+void CCheckerDlg::OnNotesButton() { MessageBox(kNotesMessage); }

@@ -1,0 +1,21 @@
+// Resource ids of the program's dialogs, controls, texts and icon. Plain
+// #defines, read by both the compiler and the resource compiler.
+#pragma once
+
+#define IDM_ABOUTBOX 0x0010
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_CHECKER_DIALOG 102
+#define IDR_MAINFRAME 128
+
+#define IDC_OPEN_FILE 1000
+#define IDC_CHECK_MATCH 1001
+#define IDC_SAVE_FILE 1003
+#define IDC_ABOUT 1004
+#define IDC_NOTES 1005
+#define IDC_SOURCE_EDIT 1006
+#define IDC_REPORT_EDIT 1007
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
