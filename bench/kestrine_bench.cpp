@@ -10,6 +10,8 @@
 //               a report of about 1.7 MB per 100000 bytes);
 //   line_feeds  nothing but line feeds (the numbering's worst case: a prefix
 //               per byte).
+// real_c_10m, a hundred copies, shows the growth once the text is far larger
+// than the processor's caches.
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
 // plain byte loop that counts the line feeds of the numbered text, the
@@ -37,6 +39,7 @@ namespace {
 
 constexpr std::size_t kSmallSize = 100000;
 constexpr std::size_t kLargeSize = 1000000;
+constexpr std::size_t kHugeSize = 10000000;
 constexpr int kRepetitions = 5;
 constexpr double kMinSecondsPerRepetition = 0.2;
 constexpr double kMaxCheckToLineFeedRatio = 3.0;
@@ -79,17 +82,24 @@ struct Input {
   std::string numbered;  // as Open shows them
 };
 
+// `copies` copies of `text`.
+std::string Repeated(const std::string& text, std::size_t copies) {
+  std::string out;
+  out.reserve(text.size() * copies);
+  for (std::size_t i = 0; i < copies; ++i) out += text;
+  return out;
+}
+
 std::vector<Input> MakeInputs() {
   const std::string real_c = SystemHeaderBytes(kSmallSize);
-  std::string real_c_large;
-  while (!real_c.empty() && real_c_large.size() < kLargeSize) real_c_large += real_c;
   std::vector<Input> inputs{
       {"real_c_100k", real_c, {}},
       {"open_parens_100k", std::string(kSmallSize, '('), {}},
       {"line_feeds_100k", std::string(kSmallSize, '\n'), {}},
-      {"real_c_1m", real_c_large, {}},
+      {"real_c_1m", Repeated(real_c, kLargeSize / kSmallSize), {}},
       {"open_parens_1m", std::string(kLargeSize, '('), {}},
       {"line_feeds_1m", std::string(kLargeSize, '\n'), {}},
+      {"real_c_10m", Repeated(real_c, kHugeSize / kSmallSize), {}},
   };
   for (Input& input : inputs) input.numbered = NumberLines(input.raw);
   return inputs;
@@ -181,6 +191,12 @@ void PrintSummary(const SummaryReporter& reporter) {
       const std::string label = name + " 1m / 100k";
       PrintRatio(label.c_str(), reporter.Median(name + "_1m"), reporter.Median(name + "_100k"), kMaxGrowth);
     }
+  }
+  std::printf("Growth once the text no longer fits in the caches:\n");
+  for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
+    const std::string name = std::string(operation) + "/real_c";
+    const std::string label = name + " 10m / 1m";
+    PrintRatio(label.c_str(), reporter.Median(name + "_10m"), reporter.Median(name + "_1m"), kMaxGrowth);
   }
   std::fflush(stdout);
 }
