@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 wine-stop bench clean
-.PHONY: run-window screenshot bench-window
+.PHONY: run-window screenshot bench-window tidy
 
 all: native win32
 
@@ -55,6 +55,10 @@ test: test-native test-asan test-fuzz test-win32
 
 bench: native
 	@./build/native/bench/kestrine-bench
+
+# clang-tidy (.clang-tidy) over every source of the native build.
+tidy: native
+	@run-clang-tidy -p build/native -quiet -j $(JOBS)
 
 # The real window under Wine: on the user's display; its picture for the
 # README; its speed.
