@@ -72,7 +72,9 @@ class Matcher {
         stack_.resize(d);
         return;
       }
-      if (open == '{') break;  // only '}' looks past a brace, and it found one
+      // Parentheses do not span braces, except braces opened inside them
+      // (initializers, compound literals, lambdas).
+      if (open == '{' && (IsInsertion(stack_[d]) || !tokens_[stack_[d]].in_parens)) break;
     }
     const char top = stack_.empty() ? '\0' : Char(stack_.back());
     if ((top == '(' || top == '[') && want != '{') {

@@ -3,8 +3,9 @@
 //
 // Rules, in order, for a closer that does not fit the innermost open bracket:
 //  - if an opener of its kind is open further out (for ')' and ']' only up to
-//    the innermost '{', since parentheses do not span braces), every opener
-//    in between is never closed, and the closer closes that opener;
+//    the innermost '{' that was not itself opened inside parentheses, since
+//    parentheses do not span braces), every opener in between is never
+//    closed, and the closer closes that opener;
 //  - if it is ')' or ']' inside '(' or '[', it is the wrong kind: when the
 //    next bracket is the right closer the wrong one is skipped, otherwise it
 //    is taken to close the opener (a typo);

@@ -1,6 +1,7 @@
 #include "diagnostics/c_scanner.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace diag {
 
@@ -177,6 +178,10 @@ class Scanner {
     if (first) line.first_code = static_cast<std::int64_t>(i);
     line.last_code = static_cast<std::int64_t>(i);
     if (in_directive_) result_.directives.back().end = Here(i + 1);
+    if (!in_directive_) {
+      previous_code_ = current_code_;
+      current_code_ = t_[i];
+    }
     if (!in_directive_ && statement_pending_) {
       statement_pending_ = false;
       statement_line_ = line_;
@@ -246,15 +251,26 @@ class Scanner {
     if (in_directive_) token.directive = static_cast<int>(result_.directives.size()) - 1;
     token.first_on_line = Line().first_code == static_cast<std::int64_t>(i_);
     token.statement_line = statement_line_;
+    if (!in_directive_) token.after = previous_code_;
+    token.in_parens = paren_depth_ > 0;
     result_.brackets.push_back(token);
     if (in_directive_) return;
     if (c == '(' || c == '[') {
       ++paren_depth_;
     } else if (c == ')' || c == ']') {
       if (paren_depth_ > 0) --paren_depth_;
-    } else {
+    } else if (c == '{') {
+      // Statements begin afresh inside braces, even inside parentheses.
+      outer_depths_.push_back(paren_depth_);
       paren_depth_ = 0;
       statement_pending_ = true;
+    } else {
+      paren_depth_ = 0;
+      if (!outer_depths_.empty()) {
+        paren_depth_ = outer_depths_.back();
+        outer_depths_.pop_back();
+      }
+      statement_pending_ = paren_depth_ == 0;
     }
   }
 
@@ -316,6 +332,9 @@ class Scanner {
   bool statement_pending_ = true;
   int statement_line_ = 1;
   int paren_depth_ = 0;
+  std::vector<int> outer_depths_;  // paren depth outside each open brace
+  char previous_code_ = 0;         // the code byte before the current one
+  char current_code_ = 0;
   Position literal_start_;
 };
 

@@ -21,8 +21,8 @@ class CulpritSearch {
  public:
   CulpritSearch(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
       : scan_(scan), base_(base), text_size_(text_size),
-        next_(Widths(scan, /*statement_starts_only=*/true)),
-        prev_(Widths(scan, /*statement_starts_only=*/false)) {}
+        statements_(Widths(scan, /*statement_starts_only=*/true)),
+        code_lines_(Widths(scan, /*statement_starts_only=*/false)) {}
 
   CulpritGuess Run() {
     int balance = 0;
@@ -125,15 +125,21 @@ class CulpritSearch {
         out.push_back(c);
         continue;
       }
-      const int width = Line(t.first_on_line ? t.at.line : t.statement_line).indent;
+      // The braces of an initializer (or of a compound literal) hold no
+      // statements: their lines are judged all alike, from the brace's own
+      // line.
+      const bool initializer = t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' ||
+                               t.after == '[' || t.after == '{';
+      const IndentIndex& lines = initializer ? code_lines_ : statements_;
+      const int width = Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
       // The block's first line; a line that comes back to within half the
       // way from the block's indentation to the opening one counts as back
       // (so a "} else" that lost its '}' and kept the blank still counts).
-      const int body = next_.NextAtMost(own, IndentIndex::kSkip - 1);
+      const int body = lines.NextAtMost(own, IndentIndex::kSkip - 1);
       const int body_width = body >= 0 ? scan_.lines[static_cast<std::size_t>(body)].indent : width;
       const int limit = body_width > width ? width + (body_width - width) / 2 : width;
-      const int back = next_.NextAtMost(own, limit);
+      const int back = lines.NextAtMost(own, limit);
       const std::int64_t partner = PartnerOffset(i);
       Candidate c;
       c.insertion.ch = '}';
@@ -170,7 +176,7 @@ class CulpritSearch {
       const BracketToken& u = scan_.brackets[i];
       if (u.ch != '}' || u.in_directive || !u.first_on_line) continue;
       const int width = Line(u.at.line).indent;
-      const int head = prev_.PrevAtMost(u.at.line - 1, width);  // 0-based
+      const int head = code_lines_.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
       const std::int64_t partner = PartnerOffset(i);
       if (partner >= static_cast<std::int64_t>(scan_.lines[static_cast<std::size_t>(head)].start)) continue;
@@ -209,8 +215,8 @@ class CulpritSearch {
   const ScanResult& scan_;
   const MatchResult& base_;
   std::uint32_t text_size_;
-  IndentIndex next_;
-  IndentIndex prev_;
+  IndentIndex statements_;  // lines that begin a statement or with '}'
+  IndentIndex code_lines_;  // every line that begins with code
 };
 
 }  // namespace

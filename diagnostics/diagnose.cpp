@@ -59,9 +59,10 @@ class Builder {
         d.other = Pos(p.other);
         d.other_bracket = Char(p.other);
       }
-      // Unbalanced braces that indentation could not explain.
+      // Unbalanced braces that indentation could not explain (a brace cut off
+      // by a closer further out is evidence enough).
       if (confidence == Confidence::kLow && (d.bracket == '{' || d.bracket == '}') &&
-          p.kind != BracketProblemKind::kWrongCloser) {
+          p.kind != BracketProblemKind::kWrongCloser && !d.has_other) {
         d.confidence = Confidence::kLow;
       }
       out_.push_back(d);

@@ -25,6 +25,8 @@ struct BracketToken {
   int directive = -1;         // which one (index into ScanResult::directives)
   bool first_on_line = false; // the first code on its physical line
   int statement_line = 1;     // line on which the enclosing statement began
+  char after = 0;             // the code byte before it, 0 at the start
+  bool in_parens = false;     // inside ( or [ (of its own brace level)
 };
 
 // How a physical line begins, as far as indentation tells anything.
