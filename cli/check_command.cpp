@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/check_options.h"
+#include "cli/diagnostics_command.h"
 #include "cli/input_bytes.h"
 #include "cli/report_utf8.h"
 #include "engine/match_check.h"
@@ -46,6 +47,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
     out << CheckUsage();
     return 0;
   }
+  if (options.diagnostics) return RunDiagnosticsCommand(options, standardInput, out, err);
 
   const char* const lineEnd = options.utf8 ? "\n" : "\r\n";
   const bool titled = options.files.size() > 1;

@@ -24,10 +24,21 @@ ParsedCheckOptions ParseCheckOptions(const std::vector<std::string>& args) {
       }
       o.output = output;
       outputChosen = true;
+    } else if (arg == "--diagnostics") {
+      o.diagnostics = true;
+    } else if (arg == "--format=sarif" || arg == "--format=text") {
+      o.sarif = arg == "--format=sarif";
+      o.diagnostics = true;
+    } else if (arg == "--lang=zh" || arg == "--lang=en") {
+      o.chinese = arg == "--lang=zh";
     } else {
       parsed.error = "unknown option '" + arg + "'";
       return parsed;
     }
+  }
+  if (o.diagnostics && outputChosen) {
+    parsed.error = "--diagnostics cannot be combined with --number or --strip";
+    return parsed;
   }
   if (o.files.empty()) o.files.push_back("-");
   return parsed;
@@ -45,6 +56,11 @@ const char* CheckUsage() {
          "  --number   print the line-numbered text instead of a report\n"
          "  --strip    print what saving the text would write (line numbers removed\n"
          "             when it is a numbered text)\n"
+         "  --diagnostics  C-aware diagnostics instead of the report, one line per\n"
+         "             problem as compilers write them: FILE:LINE:COL: error: MESSAGE,\n"
+         "             with note lines for the bracket concerned and the likely culprit\n"
+         "  --format=sarif  the diagnostics as a SARIF 2.1.0 log (--format=text: lines)\n"
+         "  --lang=zh  the diagnostics' messages in Chinese (UTF-8); --lang=en: English\n"
          "  -h, --help print this help\n"
          "\n"
          "A text ends at its first NUL byte. With several files, each output is\n"

@@ -18,6 +18,10 @@ struct CheckOptions {
   bool as_is = false;  // check the text as it stands, without numbering it
   bool utf8 = false;   // report in UTF-8 with LF line ends
   bool help = false;
+  // --diagnostics: C-aware diagnostics instead of the report.
+  bool diagnostics = false;
+  bool sarif = false;    // --format=sarif (implies --diagnostics)
+  bool chinese = false;  // --lang=zh: diagnostics in Chinese (UTF-8)
   std::vector<std::string> files;  // "-" is standard input
 };
 

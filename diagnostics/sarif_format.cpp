@@ -89,7 +89,7 @@ class SarifWriter {
     return "{\"physicalLocation\": {\"artifactLocation\": {\"uri\": " + JsonString(PathToUri(file.path)) +
            "}, \"region\": {\"startLine\": " + std::to_string(at.line) +
            ", \"startColumn\": " + std::to_string(CharColumn(file.text, at, gbk)) +
-           ", \"byteOffset\": " + std::to_string(at.offset) + "}}";
+           ", \"byteOffset\": " + std::to_string(at.offset) + "}}}";
   }
 
   void Result(const FileDiagnostics& file, bool gbk, const Diagnostic& d) {

@@ -18,6 +18,8 @@ TEST(Sarif, LogOfOneRunWithResults) {
   EXPECT_NE(log.find("\"startLine\": 2, \"startColumn\": 10, \"byteOffset\": 23"), std::string::npos);
   EXPECT_NE(log.find("\"relatedLocations\""), std::string::npos);
   EXPECT_NE(log.find("\"confidence\": \"high\""), std::string::npos);
+  // JSON's brackets and strings nest as C's do: the log must balance.
+  EXPECT_TRUE(Diagnose(log).empty()) << log;
 }
 
 TEST(Sarif, EmptyResultsForCleanFiles) {
