@@ -35,6 +35,9 @@ class CString {
   }
   friend CString operator+(CString left, std::string_view right) { return left += right; }
   friend bool operator==(const CString& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const CString& a, const char* b) { return a.text_ == b; }
+  friend bool operator==(const CString& a, const std::string& b) { return a.text_ == b; }
+  friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator!=(const CString& a, std::string_view b) { return a.text_ != b; }
 
   // The last `count` bytes (all of them when the string is shorter).

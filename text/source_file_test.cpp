@@ -1,0 +1,132 @@
+#include "text/source_file.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/cp936.h"
+#include "framework/file_exception.h"
+#include "framework/testing/temp_folder.h"
+
+namespace {
+
+template <typename Action>
+CFileException FailureOf(Action action) {
+  try {
+    action();
+  } catch (const CFileException& e) {
+    return e;
+  }
+  return CFileException(-1, 0, "<no failure>");
+}
+
+TEST(ReadSourceFileTest, ReadsAtMostTheLimitAndTellsWhatWasCut) {
+  TempFolder folder;
+  const std::string exact(MAX_SOURCE_BYTES, 'a');
+  const std::string longer = exact + "b";
+  const std::string with_nul("ab\0cd", 5);
+  const struct {
+    std::string content;
+    std::string bytes;
+    std::size_t shown;
+    bool cut;
+  } cases[] = {
+      {"", "", 0, false},
+      {"int x;\r\n", "int x;\r\n", 8, false},
+      {exact, exact, MAX_SOURCE_BYTES, false},
+      {longer, exact, MAX_SOURCE_BYTES, true},
+      {with_nul, with_nul, 2, true},
+  };
+  for (const auto& c : cases) {
+    folder.Write("f.c", c.content);
+    const OpenedSource source = ReadSourceFile(folder.Path("f.c"));
+    EXPECT_EQ(source.bytes, c.bytes);
+    EXPECT_EQ(source.file_length, c.content.size());
+    EXPECT_EQ(source.ShownLength(), c.shown);
+    EXPECT_EQ(source.IsCut(), c.cut);
+  }
+}
+
+TEST(ReadSourceFileTest, AMissingFileNamesThePathAsGiven) {
+  TempFolder folder;
+  const CFileException e = FailureOf([&] { ReadSourceFile(folder.Path("nope.c")); });
+  EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+  EXPECT_EQ(e.m_strFileName, folder.Path("nope.c"));
+  EXPECT_EQ(FailureOf([] { ReadSourceFile(""); }).m_strFileName, "");
+}
+
+TEST(SaveSourceFileTest, WritesExactlyTheBytesAndNothingElse) {
+  TempFolder folder;
+  const struct {
+    std::string old_content;
+    std::string bytes;
+  } cases[] = {
+      {"", "x\r\ny"},
+      {"a much longer old content", "new"},
+      {"old", ""},
+      {"", std::string(MAX_SOURCE_BYTES + 10, 'z')},
+  };
+  for (const auto& c : cases) {
+    folder.Write("a.c", c.old_content);
+    SaveSourceFile(folder.Path("a.c"), c.bytes);
+    EXPECT_EQ(folder.Read("a.c"), c.bytes);
+    EXPECT_EQ(folder.Listing(), "a.c");
+  }
+  SaveSourceFile(folder.Path("new.c"), "n");
+  EXPECT_EQ(folder.Read("new.c"), "n");
+}
+
+// Writes half of the output, then fails as a full disk does.
+void HalfThenDiskFull(CFile& file, const void* data, unsigned count) {
+  file.Write(data, count / 2);
+  CFileException::ThrowOsError(ERROR_DISK_FULL, file.GetFilePath());
+}
+
+TEST(SaveSourceFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
+  TempFolder folder;
+  folder.Write("a.c", "old content");
+  const CFileException e = FailureOf([&] { SaveSourceFile(folder.Path("a.c"), "new content", &HalfThenDiskFull); });
+  EXPECT_EQ(e.m_cause, CFileException::diskFull);
+  EXPECT_EQ(e.m_strFileName, folder.Path("a.c"));  // the file being saved, not the new file
+  EXPECT_EQ(folder.Read("a.c"), "old content");
+  EXPECT_EQ(folder.Listing(), "a.c");
+}
+
+TEST(SaveSourceFileTest, AFailedWriteOfANewFileLeavesNoFile) {
+  TempFolder folder;
+  FailureOf([&] { SaveSourceFile(folder.Path("new.c"), "content", &HalfThenDiskFull); });
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(SaveSourceFileTest, TargetsThatCannotBeWrittenFailAsBeforeAndStayIntact) {
+  TempFolder folder;
+  folder.Write("held.c", "held");
+  folder.Write("ro.c", "read-only");
+  SetFileAttributesW(WideFromCp936(folder.Path("ro.c")).c_str(), FILE_ATTRIBUTE_READONLY);
+  CreateDirectoryW(WideFromCp936(folder.Path("dir.c")).c_str(), nullptr);
+  HANDLE holder = CreateFileW(WideFromCp936(folder.Path("held.c")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+  const struct {
+    std::string path;
+    int cause;
+  } cases[] = {
+      {folder.Path("held.c"), CFileException::sharingViolation},
+      {folder.Path("ro.c"), CFileException::accessDenied},
+      {folder.Path("dir.c"), CFileException::accessDenied},
+      {folder.Path("no\\such\\x.c"), CFileException::badPath},
+      {"", CFileException::badPath},
+  };
+  for (const auto& c : cases) {
+    const CFileException e = FailureOf([&] { SaveSourceFile(c.path, "new"); });
+    EXPECT_EQ(e.m_cause, c.cause) << c.path << " error " << e.m_lOsError;
+    EXPECT_EQ(e.m_strFileName, c.path);
+  }
+  CloseHandle(holder);
+  EXPECT_EQ(folder.Read("held.c"), "held");
+  EXPECT_EQ(folder.Read("ro.c"), "read-only");
+  EXPECT_EQ(folder.Listing(), "dir.c held.c ro.c");
+}
+
+}  // namespace
