@@ -35,7 +35,7 @@ CompilerProbe::CompilerProbe(std::string compiler) : compiler_(std::move(compile
 
 std::string CompilerProbe::Run(const std::string& path, const std::string& include_dir, int* status) const {
   const char* limit = compiler_ == "gcc" ? " -fmax-errors=1" : " -ferror-limit=1";
-  const std::string command_line = "timeout 20 " + compiler_ + " -fsyntax-only -x c -w" + limit + " -I" +
+  const std::string command_line = "timeout 20 " + compiler_ + " -fsyntax-only -x c -w" + limit + " -iquote " +
                                    Quote(include_dir) + " " + Quote(path) + " 2>&1";
   std::string output;
   FILE* pipe = popen(command_line.c_str(), "r");

@@ -17,7 +17,7 @@ class CompilerProbe {
 
   // The line of the first error the compiler reports for `text`, compiled
   // as a file named like `original_path` (whose directory is searched for
-  // includes), or 0 when the first error is not in that file or none is.
+  // quoted includes), or 0 when the first error is not in that file or none is.
   int FirstErrorLine(const std::string& text, const std::string& original_path) const;
 
  private:

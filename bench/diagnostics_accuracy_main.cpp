@@ -133,6 +133,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress line by line
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,
