@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 wine-stop bench clean
-.PHONY: run-window screenshot bench-window tidy
+.PHONY: run-window screenshot bench-window tidy accuracy
 
 all: native win32
 
@@ -55,6 +55,10 @@ test: test-native test-asan test-fuzz test-win32
 
 bench: native
 	@./build/native/bench/kestrine-bench
+
+# Top-1 accuracy of kestrine-check --diagnostics on deleted brackets, beside gcc's and clang's.
+accuracy: native
+	@./build/native/bench/kestrine-accuracy
 
 # clang-tidy (.clang-tidy) over every source of the native build.
 tidy: native
