@@ -204,8 +204,15 @@ void PrintSummary(const SummaryReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions of different benchmarks run interleaved in random order, so
+  // that a change of load on a shared machine does not fall on one size
+  // only; a flag given on the command line comes later and wins.
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.empty() ? args.end() : args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   const std::vector<Input> inputs = MakeInputs();
   RegisterBenchmarks(inputs);
   SummaryReporter reporter;
