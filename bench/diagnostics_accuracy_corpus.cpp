@@ -104,7 +104,7 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, char bracket, int coun
   std::vector<Mutation> drawn;
   std::set<std::size_t> taken;
   while (static_cast<int>(drawn.size()) < count && taken.size() < pool.size()) {
-    const std::size_t pick = static_cast<std::size_t>(Next(state) % pool.size());
+    const auto pick = static_cast<std::size_t>(Next(state) % pool.size());
     if (taken.insert(pick).second) drawn.push_back(pool[pick]);
   }
   return drawn;

@@ -13,7 +13,7 @@ namespace {
 class DiagnosticsCommandTest : public testing::Test {
  protected:
   std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = testing::TempDir() + "kestrine_diag_" + name;
+    std::string path = testing::TempDir() + "kestrine_diag_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

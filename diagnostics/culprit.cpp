@@ -32,7 +32,7 @@ class CulpritSearch {
     }
     if (balance == 0) return {};
     std::vector<Candidate> candidates = balance > 0 ? LostClosers() : LostOpeners();
-    const std::size_t wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
+    const auto wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
 
     CulpritGuess guess;
     std::size_t problems = BraceProblems(base_, {});

@@ -6,14 +6,11 @@
 namespace diag {
 
 IndentIndex::IndentIndex(const std::vector<int>& widths) : size_(static_cast<int>(widths.size())) {
-  int leaves = 1;
-  while (leaves < size_) leaves *= 2;
-  min_.assign(static_cast<std::size_t>(2 * leaves), kSkip);
-  for (int i = 0; i < size_; ++i) min_[static_cast<std::size_t>(leaves + i)] = widths[static_cast<std::size_t>(i)];
-  for (int i = leaves - 1; i >= 1; --i) {
-    min_[static_cast<std::size_t>(i)] =
-        std::min(min_[static_cast<std::size_t>(2 * i)], min_[static_cast<std::size_t>(2 * i + 1)]);
-  }
+  std::size_t leaves = 1;
+  while (leaves < widths.size()) leaves *= 2;
+  min_.assign(2 * leaves, kSkip);
+  std::copy(widths.begin(), widths.end(), min_.begin() + static_cast<std::ptrdiff_t>(leaves));
+  for (std::size_t i = leaves - 1; i >= 1; --i) min_[i] = std::min(min_[2 * i], min_[2 * i + 1]);
 }
 
 // Descends only into subtrees that reach past `from` and hold a small enough

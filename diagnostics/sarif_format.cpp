@@ -56,20 +56,25 @@ class SarifWriter {
   explicit SarifWriter(Lang lang) : lang_(lang) {}
 
   std::string Write(const std::vector<FileDiagnostics>& files, std::string_view version) {
-    out_ += "{\n  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n";
-    out_ += "  \"version\": \"2.1.0\",\n  \"runs\": [\n    {\n";
-    out_ += "      \"tool\": {\n        \"driver\": {\n";
-    out_ += "          \"name\": \"kestrine-check\",\n";
-    out_ += "          \"version\": " + JsonString(version) + ",\n";
-    out_ += "          \"rules\": [";
+    out_ += R"({
+  "$schema": "https://json.schemastore.org/sarif-2.1.0.json",
+  "version": "2.1.0",
+  "runs": [
+    {
+      "tool": {
+        "driver": {
+          "name": "kestrine-check",
+          "version": )";
+    out_ += JsonString(version) + ",\n";
+    out_ += R"(          "rules": [)";
     for (std::size_t i = 0; i < kRules.size(); ++i) {
       out_ += i == 0 ? "\n" : ",\n";
-      out_ += "            {\"id\": " + JsonString(kRules[i].id) +
-              ", \"shortDescription\": {\"text\": " + JsonString(kRules[i].description) + "}}";
+      out_ += R"(            {"id": )" + JsonString(kRules[i].id) + R"(, "shortDescription": {"text": )" +
+              JsonString(kRules[i].description) + "}}";
     }
     out_ += "\n          ]\n        }\n      },\n";
-    out_ += "      \"columnKind\": \"unicodeCodePoints\",\n";
-    out_ += "      \"results\": [";
+    out_ += R"(      "columnKind": "unicodeCodePoints",
+      "results": [)";
     bool first = true;
     for (const FileDiagnostics& file : files) {
       const bool gbk = !IsValidUtf8(file.text);
@@ -86,33 +91,33 @@ class SarifWriter {
 
  private:
   std::string Location(const FileDiagnostics& file, bool gbk, const Position& at) const {
-    return "{\"physicalLocation\": {\"artifactLocation\": {\"uri\": " + JsonString(PathToUri(file.path)) +
-           "}, \"region\": {\"startLine\": " + std::to_string(at.line) +
-           ", \"startColumn\": " + std::to_string(CharColumn(file.text, at, gbk)) +
-           ", \"byteOffset\": " + std::to_string(at.offset) + "}}}";
+    return R"({"physicalLocation": {"artifactLocation": {"uri": )" + JsonString(PathToUri(file.path)) +
+           R"(}, "region": {"startLine": )" + std::to_string(at.line) + R"(, "startColumn": )" +
+           std::to_string(CharColumn(file.text, at, gbk)) + R"(, "byteOffset": )" + std::to_string(at.offset) +
+           "}}}";
   }
 
   void Result(const FileDiagnostics& file, bool gbk, const Diagnostic& d) {
     const std::size_t rule = RuleIndex(d.kind);
     out_ += "        {\n";
-    out_ += "          \"ruleId\": " + JsonString(kRules[rule].id) + ",\n";
-    out_ += "          \"ruleIndex\": " + std::to_string(rule) + ",\n";
-    out_ += "          \"level\": \"error\",\n";
-    out_ += "          \"message\": {\"text\": " + JsonString(MessageText(d, lang_)) + "},\n";
-    out_ += "          \"locations\": [" + Location(file, gbk, d.at) + "]";
+    out_ += R"(          "ruleId": )" + JsonString(kRules[rule].id) + ",\n";
+    out_ += R"(          "ruleIndex": )" + std::to_string(rule) + ",\n";
+    out_ += R"(          "level": "error",)" "\n";
+    out_ += R"(          "message": {"text": )" + JsonString(MessageText(d, lang_)) + "},\n";
+    out_ += R"(          "locations": [)" + Location(file, gbk, d.at) + "]";
     const std::vector<Note> notes = NotesOf(d, lang_);
     if (!notes.empty()) {
-      out_ += ",\n          \"relatedLocations\": [";
+      out_ += ",\n" R"(          "relatedLocations": [)";
       for (std::size_t i = 0; i < notes.size(); ++i) {
         std::string location = Location(file, gbk, notes[i].at);
         location.pop_back();  // reopen the object to add its id and message
-        out_ += (i == 0 ? "\n            " : ",\n            ") + location + ", \"id\": " +
-                std::to_string(i + 1) + ", \"message\": {\"text\": " + JsonString(notes[i].text) + "}}";
+        out_ += (i == 0 ? "\n            " : ",\n            ") + location + R"(, "id": )" +
+                std::to_string(i + 1) + R"(, "message": {"text": )" + JsonString(notes[i].text) + "}}";
       }
       out_ += "\n          ]";
     }
     if (d.confidence != Confidence::kNone) {
-      out_ += ",\n          \"properties\": {\"confidence\": " +
+      out_ += ",\n" R"(          "properties": {"confidence": )" +
               JsonString(ConfidenceWord(d.confidence, Lang::kEnglish)) + "}";
     }
     out_ += "\n        }";
