@@ -8,10 +8,10 @@
 #include "framework/cp936.h"
 
 CString CString::Right(int count) const {
-  if (count <= 0) return CString();
-  const size_t n = static_cast<size_t>(count);
+  if (count <= 0) return {};
+  const auto n = static_cast<size_t>(count);
   if (n >= text_.size()) return *this;
-  return CString(text_.substr(text_.size() - n));
+  return {text_.substr(text_.size() - n)};
 }
 
 void CString::Format(const char* format, ...) {

@@ -161,7 +161,7 @@ TEST_F(DialogTest, F1AsksForHelpAtTheDialogsContext) {
     struct F1Dialog : ProbeDialog {
       using ProbeDialog::ProbeDialog;
       BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
+        UpdateData(FALSE);
         HWND focus = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
         SetFocus(focus);
         PostMessageW(focus, WM_KEYDOWN, VK_F1, 0x003B0001);

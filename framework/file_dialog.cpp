@@ -46,7 +46,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
       parent_(parent) {}
 
 std::wstring CFileDialog::FilterForSystem(const char* filter) {
-  if (filter == nullptr) return std::wstring();
+  if (filter == nullptr) return {};
   std::wstring wide = WideFromCp936(filter);
   for (wchar_t& c : wide)
     if (c == L'|') c = L'\0';

@@ -72,7 +72,7 @@ CString ReplacePercentOne(std::string_view message, std::string_view name) {
       out += message[i];
     }
   }
-  return CString(std::move(out));
+  return {std::move(out)};
 }
 
 CString FileErrorMessage(const CFileException& e) {

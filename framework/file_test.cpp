@@ -20,7 +20,7 @@ CFileException OpenFailure(const std::string& path, unsigned flags) {
   } catch (const CFileException& e) {
     return e;
   }
-  return CFileException(-1, 0, "<opened>");
+  return {-1, 0, "<opened>"};
 }
 
 TEST(CFileTest, OpeningFailsWithTheCauseAndThePathAsGiven) {

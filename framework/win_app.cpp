@@ -86,6 +86,7 @@ HICON CWinApp::LoadIcon(UINT id) const {
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a command handler
 void CWinApp::OnHelp() {
   HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
   const DWORD context = FindHelpContext(main);

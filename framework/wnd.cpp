@@ -19,7 +19,7 @@ thread_local CWnd* t_being_created = nullptr;
 
 CString TextOf(HWND hwnd) {
   const int length = GetWindowTextLengthW(hwnd);
-  if (length <= 0) return CString();
+  if (length <= 0) return {};
   std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
   const int n = GetWindowTextW(hwnd, wide.data(), length + 1);
   wide.resize(n > 0 ? static_cast<size_t>(n) : 0);
@@ -75,8 +75,10 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
   return system_menu_.m_hMenu != nullptr ? &system_menu_ : nullptr;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the window
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
-  return reinterpret_cast<HICON>(
+  return reinterpret_cast<HICON>(  // NOLINT(performance-no-int-to-ptr): WM_SETICON answers a handle
+
       SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 

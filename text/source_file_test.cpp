@@ -19,7 +19,7 @@ CFileException FailureOf(Action action) {
   } catch (const CFileException& e) {
     return e;
   }
-  return CFileException(-1, 0, "<no failure>");
+  return {-1, 0, "<no failure>"};
 }
 
 TEST(ReadSourceFileTest, ReadsAtMostTheLimitAndTellsWhatWasCut) {

@@ -71,6 +71,10 @@ class CheckerDlgTest : public ::testing::Test {
   int answer = IDOK;
 };
 
+HICON IconAnswer(LRESULT answer) {
+  return reinterpret_cast<HICON>(answer);  // NOLINT(performance-no-int-to-ptr): a handle answered by a message
+}
+
 std::string MenuText(HMENU menu, int position) {
   wchar_t text[256] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
@@ -90,9 +94,9 @@ TEST_F(CheckerDlgTest, TheSystemMenuEndsWithTheAboutEntry) {
 
 TEST_F(CheckerDlgTest, TheIconIsSetBigAndSmallAndDraggedWhenMinimised) {
   ASSERT_NE(dlg.Icon(), nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dlg.m_hWnd, WM_GETICON, ICON_BIG, 0)), dlg.Icon());
-  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dlg.m_hWnd, WM_GETICON, ICON_SMALL, 0)), dlg.Icon());
-  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dlg.m_hWnd, WM_QUERYDRAGICON, 0, 0)), dlg.Icon());
+  EXPECT_EQ(IconAnswer(SendMessageW(dlg.m_hWnd, WM_GETICON, ICON_BIG, 0)), dlg.Icon());
+  EXPECT_EQ(IconAnswer(SendMessageW(dlg.m_hWnd, WM_GETICON, ICON_SMALL, 0)), dlg.Icon());
+  EXPECT_EQ(IconAnswer(SendMessageW(dlg.m_hWnd, WM_QUERYDRAGICON, 0, 0)), dlg.Icon());
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(dlg.Icon(), &info));
   BITMAP bitmap{};
@@ -163,7 +167,7 @@ TEST_F(CheckerDlgTest, OpenShowsTheNumberedTextAndLeavesTheReportAlone) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_TRUE(requests[0].open);
   EXPECT_EQ(requests[0].flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
-  EXPECT_EQ(requests[0].filter, std::wstring(L"All Files(*.*)\0*.*\0\0", 21));
+  EXPECT_EQ(requests[0].filter, std::wstring(L"All Files(*.*)\0*.*\0\0", 20));
 }
 
 TEST_F(CheckerDlgTest, OpenFailuresEndInTheFileErrorBoxWithTheBoxesUnchanged) {
@@ -275,7 +279,7 @@ struct DialogCloser {
   static std::string caption;
   static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE && seen == nullptr) {
-      HWND hwnd = reinterpret_cast<HWND>(wParam);
+      HWND hwnd = reinterpret_cast<HWND>(wParam);  // NOLINT(performance-no-int-to-ptr)
       wchar_t name[16] = {};
       GetClassNameW(hwnd, name, 16);
       if (std::wstring(name) == L"#32770") {
