@@ -40,7 +40,8 @@ class ProbeDialog : public CDialog {
   // Commands posted to the dialog itself after those.
   std::vector<int> self_commands;
   int init_calls = 0;
-  std::string thrown;
+  // The edit box's text when the dialog was cancelled.
+  std::string text_at_cancel;
 
  protected:
   BOOL OnInitDialog() override {
@@ -49,6 +50,13 @@ class ProbeDialog : public CDialog {
     for (const MSG& m : on_init) PostMessageW(GetDlgItem(kEdit), m.message, m.wParam, m.lParam);
     for (const int id : self_commands) PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     return TRUE;
+  }
+
+  void OnCancel() override {
+    CString text;
+    GetDlgItemText(kEdit, text);
+    text_at_cancel = text.str();
+    CDialog::OnCancel();
   }
 
   void OnThrowFile() { throw CFileException(CFileException::sharingViolation, 32, "C:\\x\\a.c"); }
@@ -139,6 +147,7 @@ TEST_F(DialogTest, EnterInTheEditDoesNotEndTheDialog) {
   dlg.on_init.push_back(Key(WM_CHAR, '\r', 0x001C0001));
   dlg.on_init.push_back(Key(WM_KEYDOWN, VK_ESCAPE, 0x00010001));
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.text_at_cancel, "\r\n");
 }
 
 TEST_F(DialogTest, OkAndCancelCommandsEndTheDialog) {
