@@ -179,12 +179,14 @@ void PrintRatio(const char* label, double numerator, double denominator, double 
 }
 
 void PrintSummary(const SummaryReporter& reporter) {
-  std::printf("\nSummary (median CPU time of %d repetitions):\n", kRepetitions);
+  std::printf("\nSummary (median CPU time of %d repetitions)\n", kRepetitions);
+  std::printf("The check against a plain loop counting line feeds over the same bytes:\n");
   for (const char* input : {"real_c_100k", "real_c_1m"}) {
     const std::string label = std::string("RunMatchCheck / LineFeedCount, ") + input;
     PrintRatio(label.c_str(), reporter.Median(std::string("RunMatchCheck/") + input),
                reporter.Median(std::string("LineFeedCount/") + input), kMaxCheckToLineFeedRatio);
   }
+  std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {
       const std::string name = std::string(operation) + "/" + input;
@@ -192,12 +194,18 @@ void PrintSummary(const SummaryReporter& reporter) {
       PrintRatio(label.c_str(), reporter.Median(name + "_1m"), reporter.Median(name + "_100k"), kMaxGrowth);
     }
   }
-  std::printf("Growth once the text no longer fits in the caches:\n");
+  std::printf("Growth from 1m to 10m, both far larger than the caches:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     const std::string name = std::string(operation) + "/real_c";
     const std::string label = name + " 10m / 1m";
     PrintRatio(label.c_str(), reporter.Median(name + "_10m"), reporter.Median(name + "_1m"), kMaxGrowth);
   }
+  std::printf(
+      "Notes: a 100k input and its result fit in a 1 MB L2 cache, a 1m one does not.\n"
+      "On real C the check's work is not proportional to the size: each bracket pass\n"
+      "skips quote to quote cheaply and stops at its first unmatched closer, and in\n"
+      "ten copies of a text whose quotes do not pair up the pairing shifts from copy\n"
+      "to copy. See docs/performance.md.\n");
   std::fflush(stdout);
 }
 
