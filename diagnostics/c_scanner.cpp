@@ -1,6 +1,7 @@
 #include "diagnostics/c_scanner.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace diag {
@@ -219,9 +220,13 @@ class Scanner {
         break;
       }
       case '"':
+        if (RawString()) return;
+        literal_start_ = Here(i_);
+        state_ = State::kString;
+        break;
       case '\'':
         literal_start_ = Here(i_);
-        state_ = c == '"' ? State::kString : State::kChar;
+        state_ = State::kChar;
         break;
       case ';':
         if (!in_directive_ && paren_depth_ == 0) statement_pending_ = true;
@@ -241,6 +246,36 @@ class Scanner {
         break;
     }
     ++i_;
+  }
+
+  // A C++ raw string R"delim(...)delim" at the quote i_ (with any of the
+  // prefixes L, u, U, u8): skipped whole, since it holds no escapes and may
+  // span lines. Returns false when the quote begins no raw string.
+  bool RawString() {
+    if (i_ == 0 || t_[i_ - 1] != 'R') return false;
+    std::size_t word = i_ - 1;
+    while (word > 0 && IsIdentChar(At(word - 1))) --word;
+    const std::string_view prefix = t_.substr(word, i_ - 1 - word);
+    if (!prefix.empty() && prefix != "L" && prefix != "u" && prefix != "U" && prefix != "u8") return false;
+    constexpr std::size_t kMaxDelimiter = 16;
+    std::size_t open = i_ + 1;
+    while (open < n_ && open - i_ - 1 <= kMaxDelimiter && t_[open] != '(' &&
+           std::string_view(" )\\\t\v\f\n\r").find(t_[open]) == std::string_view::npos) {
+      ++open;
+    }
+    if (open >= n_ || t_[open] != '(' || open - i_ - 1 > kMaxDelimiter) return false;
+    const std::string closing = ")" + std::string(t_.substr(i_ + 1, open - i_ - 1)) + "\"";
+    const std::size_t end = t_.find(closing, open + 1);
+    if (end == std::string_view::npos) {
+      Problem(LexProblemKind::kUnterminatedString, Here(i_));
+      AdvanceTo(n_);
+      return true;
+    }
+    const std::size_t quote = end + closing.size() - 1;
+    AdvanceTo(quote);
+    NoteCode(quote);
+    i_ = quote + 1;
+    return true;
   }
 
   void Bracket(char c) {

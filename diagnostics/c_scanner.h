@@ -9,6 +9,9 @@
 // taken for a bracket, quote, backslash or "*/". A valid UTF-8 text needs no
 // such pairing: none of its multi-byte characters contains an ASCII byte.
 //
+// C++ raw strings (R"x(...)x") are skipped whole as well, so that C++
+// sources check too.
+//
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes.
 #pragma once

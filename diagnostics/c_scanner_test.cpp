@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         BracketCase{"Utf8Comment", "/* \xE4\xB8\xAD\xEF\xBC\x88 */ {}", "{}"},
         BracketCase{"Utf8StringBeforeEscapedQuote", "s = \"\xE4\xB8\xAD\\\"\"; ()", "()"},
         BracketCase{"NoFinalLineFeed", "int a[1]", "[]"},
+        BracketCase{"RawString", "s = R\"x(\"(]\n{)\")x\"; f()", "()"},
+        BracketCase{"RawStringWithPrefix", "s = u8R\"(\\)\"; []", "[]"},
+        BracketCase{"IdentifierEndingInRIsNoRawString", "FOR\"(\" ()", "()"},
         BracketCase{"NulIsAnOrdinaryByte", std::string("(\0)", 3), "()"}),
     [](const testing::TestParamInfo<BracketCase>& info) { return info.param.name; });
 
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"UnterminatedChar", "c = 'a\n", LexProblemKind::kUnterminatedChar, 1, 5},
         ProblemCase{"StrayCommentEnd", "a */ b", LexProblemKind::kStrayCommentEnd, 1, 3},
         ProblemCase{"CommentNestingAttempt", "/* a /* b */ c */", LexProblemKind::kStrayCommentEnd, 1, 16},
+        ProblemCase{"UnterminatedRawString", "x;\ns = R\"(abc\n", LexProblemKind::kUnterminatedString, 2, 6},
         ProblemCase{"TabIsOneColumn", "\t\t\"x", LexProblemKind::kUnterminatedString, 1, 3}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
