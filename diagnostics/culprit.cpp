@@ -74,7 +74,8 @@ class CulpritSearch {
     };
     std::size_t count = 0;
     for (const BracketProblem& p : match.problems) {
-      if (is_brace(p.item) || is_brace(p.other)) ++count;
+      const bool wrong_for_brace = p.kind == BracketProblemKind::kWrongCloser && is_brace(p.other);
+      if (is_brace(p.item) || wrong_for_brace) ++count;
     }
     return count;
   }
