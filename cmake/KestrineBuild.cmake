@@ -32,15 +32,41 @@ macro(kestrine_find_gtest)
 endmacro()
 
 # A GoogleTest program run by CTest (under Wine when cross-compiled).
-#   kestrine_add_gtest(NAME SOURCES a.cpp ... LIBS lib ... [LABELS l ...])
+#   kestrine_add_gtest(NAME SOURCES a.cpp ... LIBS lib ... [LABELS l ...] [PORTABLE])
+# PORTABLE tests (no resources, no windows) are, in the Windows build, also
+# linked together into one program, portable_tests, which CTest runs in their
+# place: where Wine runs emulated, every program started costs a minute.
 function(kestrine_add_gtest NAME)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "PORTABLE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_PORTABLE AND CMAKE_CROSSCOMPILING)
+    add_library(${NAME}_objects OBJECT ${T_SOURCES})
+    target_link_libraries(${NAME}_objects PUBLIC ${T_LIBS} GTest::gtest)
+    add_executable(${NAME} $<TARGET_OBJECTS:${NAME}_objects>)
+    target_link_libraries(${NAME} PRIVATE ${NAME}_objects GTest::gtest_main)
+    set_property(GLOBAL APPEND PROPERTY KESTRINE_PORTABLE_TESTS ${NAME}_objects)
+    return()
+  endif()
   add_executable(${NAME} ${T_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   add_test(NAME ${NAME} COMMAND ${NAME})
   if(T_LABELS)
     set_tests_properties(${NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
+endfunction()
+
+# The one program of all PORTABLE tests in the Windows build (see above).
+function(kestrine_add_portable_tests)
+  get_property(objects GLOBAL PROPERTY KESTRINE_PORTABLE_TESTS)
+  if(NOT objects)
+    return()
+  endif()
+  set(sources)
+  foreach(lib IN LISTS objects)
+    list(APPEND sources $<TARGET_OBJECTS:${lib}>)
+  endforeach()
+  add_executable(portable_tests ${sources})
+  target_link_libraries(portable_tests PRIVATE ${objects} GTest::gtest_main)
+  add_test(NAME portable_tests COMMAND portable_tests)
 endfunction()
 
 # Compiles the string literals of the given sources (written in UTF-8) to
