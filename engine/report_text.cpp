@@ -11,7 +11,7 @@ void AppendDecimal(SourceText& out, long long number) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (number < 0) *--p = '-';
-  out.append(p, digits + sizeof digits);
+  AppendRange(out, p, digits + sizeof digits);
 }
 
 void AppendWithNumber(SourceText& out, std::string_view message, long long number) {

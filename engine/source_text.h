@@ -18,3 +18,10 @@ inline std::string_view TextBeforeNul(std::string_view bytes) {
   if (nul == nullptr) return bytes;
   return bytes.substr(0, static_cast<const char*>(nul) - bytes.data());
 }
+
+// Appends the bytes [from, to) to `out`. (std::string's append of an iterator
+// pair goes through its general replace, several times slower for the short
+// pieces that reports and numbered texts are made of.)
+inline void AppendRange(SourceText& out, const char* from, const char* to) {
+  out.append(from, static_cast<std::size_t>(to - from));
+}

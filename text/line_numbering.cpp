@@ -20,7 +20,7 @@ SourceText NumberLines(std::string_view bytes) {
   }
   for (;;) {
     const char* feed = FindByte(p, end, '\n');
-    out.append(p, feed);
+    AppendRange(out, p, feed);
     if (feed == end) break;
     out.append("\r\n");
     AppendDecimal(out, next++);

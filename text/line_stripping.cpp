@@ -27,10 +27,10 @@ SourceText StripLineNumbers(std::string_view bytes) {
     const char* p = text.data() + from;
     const char* feed = FindByte(p, end, '\n');
     if (feed == end) {
-      out.append(p, end);
+      AppendRange(out, p, end);
       break;
     }
-    out.append(p, feed + 1);
+    AppendRange(out, p, feed + 1);
     from = SkipPrefix(text, static_cast<std::size_t>(feed + 1 - text.data()));
   }
   return out;
