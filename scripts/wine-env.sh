@@ -19,8 +19,9 @@ export WINEPREFIX="${KESTRINE_WINEPREFIX:-$kestrine_wine_dir/prefix}"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko (the program needs neither, and their installers would
-# ask), no menu entries on the host.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+# ask), no menu entries on the host, and no debugger started for a program
+# that crashes (it would wait for someone to look).
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=;winedbg.exe=d}"
 # Debian ships no compiled zh_CN locale: the project compiles its own.
 export LOCPATH="$kestrine_wine_dir/locale"
 export LC_ALL="${KESTRINE_LOCALE:-zh_CN.UTF-8}"
