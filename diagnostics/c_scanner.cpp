@@ -84,7 +84,12 @@ class Scanner {
     }
   }
 
-  void Problem(LexProblemKind kind, Position at) { result_.problems.push_back(LexProblem{kind, at}); }
+  // Text left out by "#if 0" need not be C: only an unterminated comment
+  // there (comments end before directives are read) is a problem.
+  void Problem(LexProblemKind kind, Position at) {
+    if (Disabled() && kind != LexProblemKind::kUnterminatedComment) return;
+    result_.problems.push_back(LexProblem{kind, at});
+  }
 
   void Step() {
     if (std::size_t k = SpliceAt(i_)) {
@@ -150,6 +155,9 @@ class Scanner {
       directive.end = Here(i_ + 1);
       result_.directives.push_back(directive);
       line.kind = LineStart::kDirective;
+      FollowConditional(i_ + 1);
+    } else if (Disabled()) {
+      line.kind = LineStart::kDirective;  // text that "#if 0" leaves out
     } else if (c == '/' && (At(Logical(i_ + 1)) == '*' || At(Logical(i_ + 1)) == '/')) {
       line.kind = LineStart::kComment;
     } else if (c == '}') {
@@ -159,6 +167,30 @@ class Scanner {
     } else {
       line.kind = LineStart::kCode;
     }
+  }
+
+  bool Disabled() const { return disabled_depth_ > 0; }
+
+  // Keeps count of the conditionals around text left out by "#if 0": from
+  // it to its "#else", "#elif" or "#endif", nested conditionals included.
+  void FollowConditional(std::size_t i) {
+    while (At(i) == ' ' || At(i) == '\t') ++i;
+    std::size_t j = i;
+    while (j < n_ && IsIdentChar(At(j))) ++j;
+    const std::string_view word = t_.substr(i, j - i);
+    if (Disabled()) {
+      if (word == "if" || word == "ifdef" || word == "ifndef") {
+        ++disabled_depth_;
+      } else if (word == "endif") {
+        --disabled_depth_;
+      } else if (disabled_depth_ == 1 && (word == "else" || word.substr(0, 4) == "elif")) {
+        disabled_depth_ = 0;
+      }
+      return;
+    }
+    if (word != "if") return;
+    while (At(j) == ' ' || At(j) == '\t') ++j;
+    if (At(j) == '0' && !IsIdentChar(At(j + 1))) disabled_depth_ = 1;
   }
 
   // "name:" (not "name::"), "case ..." or "default".
@@ -179,11 +211,10 @@ class Scanner {
     if (first) line.first_code = static_cast<std::int64_t>(i);
     line.last_code = static_cast<std::int64_t>(i);
     if (in_directive_) result_.directives.back().end = Here(i + 1);
-    if (!in_directive_) {
-      previous_code_ = current_code_;
-      current_code_ = t_[i];
-    }
-    if (!in_directive_ && statement_pending_) {
+    if (in_directive_ || Disabled()) return;
+    previous_code_ = current_code_;
+    current_code_ = t_[i];
+    if (statement_pending_) {
       statement_pending_ = false;
       statement_line_ = line_;
       if (first) line.starts_statement = true;
@@ -229,11 +260,12 @@ class Scanner {
         state_ = State::kChar;
         break;
       case ';':
-        if (!in_directive_ && paren_depth_ == 0) statement_pending_ = true;
+        if (!in_directive_ && !Disabled() && paren_depth_ == 0) statement_pending_ = true;
         break;
       case ':':
         // The colon of a label ("out:", "case 1:") ends it like a statement.
-        if (!in_directive_ && paren_depth_ == 0 && Line().kind == LineStart::kLabel && !label_done_ &&
+        if (!in_directive_ && !Disabled() && paren_depth_ == 0 && Line().kind == LineStart::kLabel &&
+            !label_done_ &&
             At(i_ + 1) != ':') {
           statement_pending_ = true;
           label_done_ = true;
@@ -279,6 +311,7 @@ class Scanner {
   }
 
   void Bracket(char c) {
+    if (Disabled()) return;
     BracketToken token;
     token.ch = c;
     token.at = Here(i_);
@@ -364,6 +397,7 @@ class Scanner {
   bool line_spliced_ = false;
   bool label_done_ = false;
   bool in_directive_ = false;
+  int disabled_depth_ = 0;  // conditionals open since "#if 0", 0 outside
   bool statement_pending_ = true;
   int statement_line_ = 1;
   int paren_depth_ = 0;

@@ -10,7 +10,9 @@
 // such pairing: none of its multi-byte characters contains an ASCII byte.
 //
 // C++ raw strings (R"x(...)x") are skipped whole as well, so that C++
-// sources check too.
+// sources check too. Text that "#if 0" leaves out (up to its "#else",
+// "#elif" or "#endif") holds no brackets and no literal problems, since it
+// need not be C; other conditionals are not evaluated.
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes.

@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         BracketCase{"Utf8Comment", "/* \xE4\xB8\xAD\xEF\xBC\x88 */ {}", "{}"},
         BracketCase{"Utf8StringBeforeEscapedQuote", "s = \"\xE4\xB8\xAD\\\"\"; ()", "()"},
         BracketCase{"NoFinalLineFeed", "int a[1]", "[]"},
+        BracketCase{"IfZeroLeavesTextOut", "#if 0\n} ( don't\n#endif\n[]", "[]"},
+        BracketCase{"IfZeroNestedThenElse", "#if 0 /* off */\n#ifdef X\n(\n#endif\n)\n#else\n{\n#endif\n}", "{}"},
+        BracketCase{"IfZeroInsideComment", "/*\n#if 0\n*/\n()", "()"},
+        BracketCase{"IfZeroXIsNotLeftOut", "#if 0x1\n()\n#endif", "()"},
         BracketCase{"RawString", "s = R\"x(\"(]\n{)\")x\"; f()", "()"},
         BracketCase{"RawStringWithPrefix", "s = u8R\"(\\)\"; []", "[]"},
         BracketCase{"IdentifierEndingInRIsNoRawString", "FOR\"(\" ()", "()"},
@@ -83,12 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"StrayCommentEnd", "a */ b", LexProblemKind::kStrayCommentEnd, 1, 3},
         ProblemCase{"CommentNestingAttempt", "/* a /* b */ c */", LexProblemKind::kStrayCommentEnd, 1, 16},
         ProblemCase{"UnterminatedRawString", "x;\ns = R\"(abc\n", LexProblemKind::kUnterminatedString, 2, 6},
+        ProblemCase{"CommentOpenedInIfZero", "#if 0\n/* a\n#endif\n", LexProblemKind::kUnterminatedComment, 2, 1},
         ProblemCase{"TabIsOneColumn", "\t\t\"x", LexProblemKind::kUnterminatedString, 1, 3}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
 TEST(Scanner, StarBeforeCommentIsNotAStrayEnd) {
   EXPECT_TRUE(ScanC("a = b */* c */ d;").problems.empty());
   EXPECT_TRUE(ScanC("a = b *// c\n").problems.empty());
+}
+
+TEST(Scanner, TextLeftOutByIfZeroHasNoLiteralProblems) {
+  EXPECT_TRUE(ScanC("#if 0\ndon't */ \"\n#endif\n").problems.empty());
 }
 
 TEST(Scanner, CodeResumesAfterAnUnterminatedString) {
