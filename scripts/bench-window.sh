@@ -8,7 +8,5 @@ work="$build/tests/e2e/bench"
 mkdir -p "$work"
 
 unset DISPLAY
-source "$repo/scripts/wine-env.sh"
-kestrine_wine_prepare
-kestrine_with_display wine "$build/tests/e2e/kestrine_window_bench.exe" \
+"$repo/scripts/wine-run.sh" "$build/tests/e2e/kestrine_window_bench.exe" \
   --kestrine="$build/app/kestrine.exe" --artifacts="$work" --rounds="${2:-3}"

@@ -20,7 +20,5 @@ if [ ! -f "$exe" ]; then
   exit 1
 fi
 
-source "$repo/scripts/wine-env.sh"
-kestrine_wine_prepare
-echo "run-window: starting $exe under Wine (prefix $WINEPREFIX)" >&2
-exec wine "$exe"
+echo "run-window: starting $exe under Wine" >&2
+exec "$repo/scripts/wine-run.sh" "$exe"

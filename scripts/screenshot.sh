@@ -8,12 +8,10 @@ build="$(cd "${1:-$repo/build/win32}" && pwd)"
 work="$build/tests/e2e/screenshot"
 mkdir -p "$work"
 
-# Always a virtual display of its own: the picture must not show the
+# Always the Wine session's virtual display: the picture must not show the
 # user's desktop.
 unset DISPLAY
-source "$repo/scripts/wine-env.sh"
-kestrine_wine_prepare
-kestrine_with_display wine "$build/tests/e2e/kestrine_screenshot.exe" \
+"$repo/scripts/wine-run.sh" "$build/tests/e2e/kestrine_screenshot.exe" \
   --kestrine="$build/app/kestrine.exe" --artifacts="$work" \
   --sample="$repo/docs/sample.c" --out="$work/screenshot.bmp"
 convert "$work/screenshot.bmp" -strip "$repo/docs/screenshot.png"
