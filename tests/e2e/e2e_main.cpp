@@ -8,6 +8,8 @@
 #include "tests/e2e/e2e_settings.h"
 
 int main(int argc, char** argv) {
+  // Progress shows as it happens, also when CTest reads it through a pipe.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   ::testing::InitGoogleTest(&argc, argv);
   const std::string error = ParseE2eSettings(argc, argv);
   if (!error.empty()) {
