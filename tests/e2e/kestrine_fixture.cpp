@@ -22,21 +22,34 @@ std::wstring TestFolderName() {
 
 std::string GbkPath(std::wstring_view path) { return ToGbk(path); }
 
+KestrineProcess& KestrineTest::SharedProcess() {
+  static KestrineProcess process;
+  return process;
+}
+
+bool KestrineTest::ReadyForReuse() const {
+  return app_.Running() && app_.Exe() == Settings().kestrine && IsWindowEnabled(Dialog()) &&
+         !IsIconic(Dialog()) && OwnedDialogs(Dialog()).empty();
+}
+
 void KestrineTest::SetUp() {
   folder_ = std::make_unique<WorkFolder>(TestFolderName());
-  Launch(Settings().kestrine);
+  if (!ReadyForReuse()) {
+    ASSERT_TRUE(app_.Start(Settings().kestrine, Settings().artifacts)) << app_.Error();
+  }
+  SetSource("");
+  SetReport("");
 }
 
 void KestrineTest::Launch(const std::wstring& exe) {
-  app_.Kill();
   ASSERT_TRUE(app_.Start(exe, folder_->Path())) << app_.Error();
 }
 
 void KestrineTest::TearDown() {
   if (HasFailure()) {
     CaptureWindow(GetDesktopWindow(), Settings().artifacts + L"\\" + TestFolderName() + L".bmp");
+    app_.Kill();
   }
-  app_.Kill();
 }
 
 std::string KestrineTest::Source() const { return ReadGbk(Item(kSourceBox)); }

@@ -1,7 +1,10 @@
 // The base of the end-to-end tests: each test gets a fresh work folder and a
-// freshly started program, and the program is ended after the test whatever
-// happened. The helpers act as a user would: click, choose a file in the
-// real file dialogs, read the boxes back as code page 936 bytes.
+// running program with both boxes empty. Starting a Windows program costs
+// about a minute where Wine runs emulated, so one program serves the tests
+// in turn: it is started again only when a test ended it, ran another
+// executable, failed, or left a window open. The helpers act as a user
+// would: click, choose a file in the real file dialogs, read the boxes back
+// as code page 936 bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +23,7 @@ class KestrineTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the program (the built one, or `exe`) in the work folder.
+  // Starts `exe` instead of the built program, for this test only.
   void Launch(const std::wstring& exe);
 
   HWND Dialog() const { return app_.Dialog(); }
@@ -52,7 +55,12 @@ class KestrineTest : public ::testing::Test {
   std::wstring FullPath(std::wstring_view name) const;
 
   std::unique_ptr<WorkFolder> folder_;
-  KestrineProcess app_;
+  KestrineProcess& app_ = SharedProcess();
+
+ private:
+  static KestrineProcess& SharedProcess();
+  // Whether the program can serve the next test as it is.
+  bool ReadyForReuse() const;
 };
 
 // The bytes of a path or name as the program shows them.

@@ -8,6 +8,8 @@ KestrineProcess::~KestrineProcess() { Kill(); }
 
 bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder,
                             std::chrono::milliseconds limit) {
+  Kill();
+  exe_ = exe;
   std::wstring command_line = L"\"" + exe + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

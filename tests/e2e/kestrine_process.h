@@ -36,6 +36,7 @@ class KestrineProcess {
              std::chrono::milliseconds limit = 60s);
   const std::string& Error() const { return error_; }
 
+  const std::wstring& Exe() const { return exe_; }
   HWND Dialog() const { return dialog_; }
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
   DWORD Pid() const { return info_.dwProcessId; }
@@ -46,6 +47,7 @@ class KestrineProcess {
   void Kill();
 
  private:
+  std::wstring exe_;
   PROCESS_INFORMATION info_{};
   HWND dialog_ = nullptr;
   std::string error_;
