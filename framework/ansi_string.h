@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,7 @@ class CString {
   friend bool operator==(const CString& a, const std::string& b) { return a.text_ == b; }
   friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator!=(const CString& a, std::string_view b) { return a.text_ != b; }
+  friend std::ostream& operator<<(std::ostream& out, const CString& s) { return out << s.text_; }
 
   // The last `count` bytes (all of them when the string is shorter).
   CString Right(int count) const;

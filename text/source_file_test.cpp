@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/cp936.h"
 #include "framework/file_exception.h"
@@ -100,6 +101,15 @@ TEST(SaveSourceFileTest, AFailedWriteOfANewFileLeavesNoFile) {
   EXPECT_EQ(folder.Listing(), "");
 }
 
+// Whether the system refuses to open `path` for writing (Wine run as root
+// ignores the read-only attribute).
+bool WritingIsRefused(const std::string& path) {
+  HANDLE h = CreateFileW(WideFromCp936(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return true;
+  CloseHandle(h);
+  return false;
+}
+
 TEST(SaveSourceFileTest, TargetsThatCannotBeWrittenFailAsBeforeAndStayIntact) {
   TempFolder folder;
   folder.Write("held.c", "held");
@@ -108,25 +118,26 @@ TEST(SaveSourceFileTest, TargetsThatCannotBeWrittenFailAsBeforeAndStayIntact) {
   CreateDirectoryW(WideFromCp936(folder.Path("dir.c")).c_str(), nullptr);
   HANDLE holder = CreateFileW(WideFromCp936(folder.Path("held.c")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               0, nullptr);
-  const struct {
+  struct Case {
     std::string path;
     int cause;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {folder.Path("held.c"), CFileException::sharingViolation},
-      {folder.Path("ro.c"), CFileException::accessDenied},
       {folder.Path("dir.c"), CFileException::accessDenied},
       {folder.Path("no\\such\\x.c"), CFileException::badPath},
       {"", CFileException::badPath},
   };
-  for (const auto& c : cases) {
+  if (WritingIsRefused(folder.Path("ro.c"))) cases.push_back({folder.Path("ro.c"), CFileException::accessDenied});
+  for (const Case& c : cases) {
     const CFileException e = FailureOf([&] { SaveSourceFile(c.path, "new"); });
     EXPECT_EQ(e.m_cause, c.cause) << c.path << " error " << e.m_lOsError;
     EXPECT_EQ(e.m_strFileName, c.path);
   }
   CloseHandle(holder);
   EXPECT_EQ(folder.Read("held.c"), "held");
-  EXPECT_EQ(folder.Read("ro.c"), "read-only");
   EXPECT_EQ(folder.Listing(), "dir.c held.c ro.c");
+  if (WritingIsRefused(folder.Path("ro.c"))) EXPECT_EQ(folder.Read("ro.c"), "read-only");
 }
 
 }  // namespace
