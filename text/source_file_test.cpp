@@ -137,7 +137,9 @@ TEST(SaveSourceFileTest, TargetsThatCannotBeWrittenFailAsBeforeAndStayIntact) {
   CloseHandle(holder);
   EXPECT_EQ(folder.Read("held.c"), "held");
   EXPECT_EQ(folder.Listing(), "dir.c held.c ro.c");
-  if (WritingIsRefused(folder.Path("ro.c"))) EXPECT_EQ(folder.Read("ro.c"), "read-only");
+  if (WritingIsRefused(folder.Path("ro.c"))) {
+    EXPECT_EQ(folder.Read("ro.c"), "read-only");
+  }
 }
 
 }  // namespace
