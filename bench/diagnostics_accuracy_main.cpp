@@ -42,7 +42,7 @@ struct Draw {
   char bracket;
   int count;
 };
-constexpr Draw kDraws[] = {{'}', 250}, {')', 250}, {'{', 150}, {'(', 150}, {']', 50}, {'[', 50}};
+constexpr Draw kDraws[] = {{'}', 1000}, {')', 1000}, {'{', 300}, {'(', 300}, {']', 100}, {'[', 100}};
 
 int FirstLine(const std::string& text, bool indentation) {
   diag::DiagnoseOptions options;
