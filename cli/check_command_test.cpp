@@ -14,7 +14,7 @@ namespace {
 class CheckCommandTest : public testing::Test {
  protected:
   std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = testing::TempDir() + "kestrine_check_" + name;
+    std::string path = testing::TempDir() + "kestrine_check_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

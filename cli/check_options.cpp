@@ -7,7 +7,7 @@ ParsedCheckOptions ParseCheckOptions(const std::vector<std::string>& args) {
   bool onlyFiles = false;
   for (const std::string& arg : args) {
     if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
-      o.files.push_back(arg);
+      o.files.emplace_back(arg);
     } else if (arg == "--") {
       onlyFiles = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -40,7 +40,7 @@ ParsedCheckOptions ParseCheckOptions(const std::vector<std::string>& args) {
     parsed.error = "--diagnostics cannot be combined with --number or --strip";
     return parsed;
   }
-  if (o.files.empty()) o.files.push_back("-");
+  if (o.files.empty()) o.files.emplace_back("-");
   return parsed;
 }
 
