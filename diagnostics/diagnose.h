@@ -2,7 +2,10 @@
 // culprit when the braces do not balance.
 //
 // The result is in text order of the primary positions; an empty result
-// means the text balances. The text may be of any size and content.
+// means the text balances. The text may hold any bytes; positions are kept
+// in 32 bits, so it must be smaller than 4 GiB. The work grows linearly with
+// the text (the culprit search re-pairs the brackets at most a fixed number
+// of times).
 #pragma once
 
 #include <string_view>
