@@ -1,6 +1,8 @@
 #include "cli/diagnostics_command.h"
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -44,6 +46,11 @@ int RunDiagnosticsCommand(const CheckOptions& options, std::FILE* standardInput,
     if (text.size() < bytes.size()) {
       err << kProgram << ": " << FileName(file) << ": the text ends at the NUL byte at offset " << text.size()
           << "; the " << bytes.size() - text.size() << " bytes from there on are not used\n";
+    }
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+      err << kProgram << ": " << FileName(file) << ": too large for diagnostics (4 GiB or more)\n";
+      unreadable = true;
+      continue;
     }
     try {
       std::vector<diag::Diagnostic> found = diag::Diagnose(text);
