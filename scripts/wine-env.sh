@@ -24,11 +24,6 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=;winedbg.exe=d}"
 # Debian ships no compiled zh_CN locale: the project compiles its own.
 export LOCPATH="$kestrine_wine_dir/locale"
-export LC_ALL="${KESTRINE_LOCALE:-zh_CN.UTF-8}"
-unset LANG LANGUAGE
-kestrine_wine_template="${KESTRINE_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrine/wine-prefix-v1}"
-kestrine_session_file="$kestrine_wine_dir/session"
-
 kestrine_make_locales() {
   mkdir -p "$LOCPATH"
   local locale
@@ -36,6 +31,11 @@ kestrine_make_locales() {
     [ -d "$LOCPATH/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 || true
   done
 }
+kestrine_make_locales
+export LC_ALL="${KESTRINE_LOCALE:-zh_CN.UTF-8}"
+unset LANG LANGUAGE
+kestrine_wine_template="${KESTRINE_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrine/wine-prefix-v1}"
+kestrine_session_file="$kestrine_wine_dir/session"
 
 # Makes a prefix at $1 from nothing: boot it, then set what the tests need.
 kestrine_make_prefix() {
@@ -72,7 +72,6 @@ kestrine_wine_session_start() {
   mkdir -p "$kestrine_wine_dir"
   exec 9>"$kestrine_wine_dir/.lock"
   flock 9
-  kestrine_make_locales
   if ! kestrine_session_alive; then
     local xvfb_pid=""
     if [ -z "${DISPLAY:-}" ]; then
