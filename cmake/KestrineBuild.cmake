@@ -67,6 +67,7 @@ function(kestrine_add_portable_tests)
   add_executable(portable_tests ${sources})
   target_link_libraries(portable_tests PRIVATE ${objects} GTest::gtest_main)
   add_test(NAME portable_tests COMMAND portable_tests)
+  set_tests_properties(portable_tests PROPERTIES LABELS portable TIMEOUT 2400)
 endfunction()
 
 # Compiles the string literals of the given sources (written in UTF-8) to
