@@ -30,8 +30,16 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
-run: native
-	@./build/native/cli/kestrine-check --utf8 docs/sample.c
+# The window on the user's display; without a display, a clear message and the
+# command-line checker's report of the sample file instead.
+run: native win32
+	@if [ -n "$${DISPLAY:-}" ]; then \
+	  bash scripts/run-window.sh; \
+	else \
+	  bash scripts/run-window.sh || true; \
+	  echo "run: the command-line checker on docs/sample.c instead:"; \
+	  ./build/native/cli/kestrine-check --utf8 docs/sample.c || true; \
+	fi
 
 test-native: native
 	@ctest --preset native -j $(JOBS)
