@@ -16,7 +16,13 @@ bool CaptureWindow(HWND window, const std::wstring& bmp_path) {
   BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
   SelectObject(memory, old);
 
-  BITMAPINFOHEADER info{};
+  // Room for a colour table or masks after the header: GetDIBits may write
+  // more than the header itself.
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+  } format{};
+  BITMAPINFOHEADER& info = format.header;
   info.biSize = sizeof info;
   info.biWidth = width;
   info.biHeight = height;  // bottom-up rows, as BMP files store them
@@ -25,7 +31,7 @@ bool CaptureWindow(HWND window, const std::wstring& bmp_path) {
   info.biCompression = BI_RGB;
   const DWORD row = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
   std::vector<char> pixels(row * height);
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&format),
             DIB_RGB_COLORS);
   DeleteObject(bitmap);
   DeleteDC(memory);
