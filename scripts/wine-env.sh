@@ -96,6 +96,9 @@ kestrine_wine_session_start() {
   # A persistent server keeps Wine's services up between programs; when one
   # already runs for this prefix, this does nothing.
   setsid wineserver -p </dev/null >/dev/null 2>&1 || true
+  # Boot the session from a process of its own, so that the services it
+  # starts hold no caller's standard output open.
+  setsid wine wineboot </dev/null >/dev/null 2>&1 || true
   flock -u 9
   exec 9>&-
 }
