@@ -56,17 +56,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
   bool atLineStart = true;
   for (const std::string& file : options.files) {
     std::string bytes;
-    std::string error;
-    if (!ReadAllBytes(file, standardInput, bytes, error)) {
-      err << kProgram << ": " << DisplayName(file) << ": " << error << "\n";
+    if (!ReadInputText(file, DisplayName(file), standardInput, bytes, err)) {
       unreadable = true;
       continue;
     }
     const std::string_view text = TextBeforeNul(bytes);
-    if (text.size() < bytes.size()) {
-      err << kProgram << ": " << DisplayName(file) << ": the text ends at the NUL byte at offset " << text.size()
-          << "; the " << bytes.size() - text.size() << " bytes from there on are not used\n";
-    }
     std::string output;
     try {
       output = OutputFor(options, text, clean);

@@ -35,18 +35,12 @@ int RunDiagnosticsCommand(const CheckOptions& options, std::FILE* standardInput,
   bool unreadable = false;
   for (const std::string& file : options.files) {
     std::string bytes;
-    std::string error;
-    if (!ReadAllBytes(file, standardInput, bytes, error)) {
-      err << kProgram << ": " << FileName(file) << ": " << error << "\n";
+    if (!ReadInputText(file, FileName(file), standardInput, bytes, err)) {
       unreadable = true;
       continue;
     }
     // As everywhere in kestrine, a text ends at its first NUL byte.
     const std::string_view text = TextBeforeNul(bytes);
-    if (text.size() < bytes.size()) {
-      err << kProgram << ": " << FileName(file) << ": the text ends at the NUL byte at offset " << text.size()
-          << "; the " << bytes.size() - text.size() << " bytes from there on are not used\n";
-    }
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
       err << kProgram << ": " << FileName(file) << ": too large for diagnostics (4 GiB or more)\n";
       unreadable = true;

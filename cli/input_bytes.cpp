@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/source_text.h"
+
 namespace {
 
 bool ReadStream(std::FILE* stream, std::string& bytes, std::string& error) {
@@ -33,4 +35,19 @@ bool ReadAllBytes(const std::string& file, std::FILE* standardInput, std::string
   const bool ok = ReadStream(stream, bytes, error);
   std::fclose(stream);
   return ok;
+}
+
+bool ReadInputText(const std::string& file, const std::string& shownName, std::FILE* standardInput,
+                   std::string& bytes, std::ostream& err) {
+  std::string error;
+  if (!ReadAllBytes(file, standardInput, bytes, error)) {
+    err << "kestrine-check: " << shownName << ": " << error << "\n";
+    return false;
+  }
+  const std::size_t textSize = TextBeforeNul(bytes).size();
+  if (textSize < bytes.size()) {
+    err << "kestrine-check: " << shownName << ": the text ends at the NUL byte at offset " << textSize << "; the "
+        << bytes.size() - textSize << " bytes from there on are not used\n";
+  }
+  return true;
 }
