@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 test-windows wine-stop bench clean
+.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 wine-stop bench clean
 .PHONY: run-window screenshot bench-window tidy accuracy
 
 all: native win32
@@ -51,21 +51,8 @@ test-fuzz: fuzz
 	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
 # Windows tests run in one Wine session (display and wineserver), left running
-# for the next run; `make wine-stop` ends it. Where Wine's i386 side runs
-# emulated (qemu), every Windows program takes minutes to start, so `make test`
-# runs the portable tests' Windows build there and leaves the window tests to
-# `make test-windows`, which runs them all.
+# for the next run; `make wine-stop` ends it.
 test-win32: win32
-	@bash scripts/wine-session.sh start
-	@if bash scripts/wine-is-emulated.sh; then \
-	  echo "test-win32: Wine runs emulated here: running the portable tests only;" \
-	       "'make test-windows' runs the framework, dialog and end-to-end tests too"; \
-	  ctest --preset win32 -L portable; \
-	else \
-	  ctest --preset win32; \
-	fi
-
-test-windows: win32
 	@bash scripts/wine-session.sh start
 	@ctest --preset win32
 

@@ -35,7 +35,7 @@ endmacro()
 #   kestrine_add_gtest(NAME SOURCES a.cpp ... LIBS lib ... [LABELS l ...] [PORTABLE])
 # PORTABLE tests (no resources, no windows) are, in the Windows build, also
 # linked together into one program, portable_tests, which CTest runs in their
-# place: where Wine runs emulated, every program started costs a minute.
+# place: every program started under Wine costs Wine's process start-up.
 function(kestrine_add_gtest NAME)
   cmake_parse_arguments(T "PORTABLE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_PORTABLE AND CMAKE_CROSSCOMPILING)
@@ -67,7 +67,7 @@ function(kestrine_add_portable_tests)
   add_executable(portable_tests ${sources})
   target_link_libraries(portable_tests PRIVATE ${objects} GTest::gtest_main)
   add_test(NAME portable_tests COMMAND portable_tests)
-  set_tests_properties(portable_tests PROPERTIES LABELS portable TIMEOUT 2400)
+  set_tests_properties(portable_tests PROPERTIES LABELS portable TIMEOUT 900)
 endfunction()
 
 # Compiles the string literals of the given sources (written in UTF-8) to

@@ -31,19 +31,53 @@ fi
 
 # Wine's 32-bit side is i386 Linux code. Where the kernel cannot run such code
 # (some virtual machines disable it), run it under qemu's user-mode emulation.
-if ! /usr/lib/wine/wineserver32 --version >/dev/null 2>&1; then
-  have_pkg qemu-user-static || {
-    echo "install-deps: i386 programs cannot run here; installing qemu-user-static"
-    apt-get install -y -qq --no-install-recommends qemu-user-static >/dev/null
-  }
-  binfmt=/proc/sys/fs/binfmt_misc
-  [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+# The qemu must be 8.0 or later: older ones track the guest's pages one by
+# one, and Wine's large address-space reservations then make every Windows
+# program take a minute or more to start (with 10.0: well under a second).
+# Debian 12 ships 7.2, so there qemu comes from bookworm-backports.
+qemu=/usr/bin/qemu-i386
+binfmt=/proc/sys/fs/binfmt_misc
+qemu_major() { "$qemu" --version 2>/dev/null | sed -n 's/^qemu-i386 version \([0-9]*\).*/\1/p'; }
+i386_emulated() {
+  local entry
+  for entry in "$binfmt"/qemu-i386*; do
+    [ -e "$entry" ] && return 0
+  done
+  return 1
+}
+if i386_emulated || ! /usr/lib/wine/wineserver32 --version >/dev/null 2>&1; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  if [ "$(qemu_major)" = "" ] || [ "$(qemu_major)" -lt 8 ]; then
+    echo "install-deps: i386 programs cannot run here; installing qemu 8 or later for Wine"
+    export DEBIAN_FRONTEND=noninteractive
+    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    suite=()
+    if [ "$codename" = bookworm ]; then
+      list=/etc/apt/sources.list.d/kestrine-bookworm-backports.sources
+      [ -f "$list" ] || printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' \
+        'Suites: bookworm-backports' 'Components: main' \
+        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | $SUDO tee "$list" >/dev/null
+      suite=(-t bookworm-backports)
+    fi
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends "${suite[@]}" qemu-user >/dev/null
+    if [ "$(qemu_major)" = "" ] || [ "$(qemu_major)" -lt 8 ]; then
+      echo "install-deps: warning: $qemu is older than 8.0; Windows programs will start very slowly" >&2
+    fi
+  fi
+  [ -e "$binfmt/register" ] || $SUDO mount -t binfmt_misc binfmt_misc "$binfmt"
+  # Only our qemu runs i386 programs: drop registrations of any other.
+  for entry in "$binfmt"/qemu-i386*; do
+    [ -e "$entry" ] || continue
+    grep -qx "interpreter $qemu" "$entry" || echo -1 | $SUDO tee "$entry" >/dev/null
+  done
   magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00'
   mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
   for kind in exec:02 dyn:03; do
     name="qemu-i386-${kind%%:*}"
     [ -e "$binfmt/$name" ] ||
-      echo ":$name:M::${magic}\\x${kind##*:}\\x00\\x03\\x00:${mask}:/usr/bin/qemu-i386-static:F" >"$binfmt/register"
+      echo ":$name:M::${magic}\\x${kind##*:}\\x00\\x03\\x00:${mask}:$qemu:F" | $SUDO tee "$binfmt/register" >/dev/null
   done
   /usr/lib/wine/wineserver32 --version >/dev/null 2>&1 || {
     echo "install-deps: cannot run Wine's 32-bit programs on this machine" >&2

@@ -5,8 +5,7 @@
 #
 # A session is a virtual display (when DISPLAY is unset) and a persistent
 # wineserver, shared by every program run until kestrine_wine_session_stop:
-# starting Wine's services once instead of for every program matters a lot
-# where Wine's i386 side runs emulated.
+# Wine's services start once instead of for every program.
 #
 # Settings: KESTRINE_WINEPREFIX (the prefix folder), KESTRINE_LOCALE
 # (zh_CN.UTF-8 by default, which gives the ANSI code page 936; en_US.UTF-8
@@ -86,7 +85,7 @@ kestrine_wine_session_start() {
   fi
   if [ ! -f "$WINEPREFIX/.kestrine-ready" ]; then
     if [ ! -f "$kestrine_wine_template/.kestrine-ready" ]; then
-      echo "wine: preparing a prefix (once per machine; slow where Wine runs emulated)" >&2
+      echo "wine: preparing a prefix (once per machine)" >&2
       kestrine_make_prefix "$kestrine_wine_template"
     fi
     rm -rf "$WINEPREFIX"

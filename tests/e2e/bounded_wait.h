@@ -2,8 +2,8 @@
 //
 // WaitFor calls `probe` until it returns a value that converts to true, or
 // until `limit` has passed; it returns that value, or the last (false) one.
-// The program runs under an emulated Wine here, so the default limit is
-// generous; a test that waits in vain fails instead of hanging.
+// The default limit is generous (Wine may run emulated, on a loaded
+// machine); a test that waits in vain fails instead of hanging.
 #pragma once
 
 #include <windows.h>

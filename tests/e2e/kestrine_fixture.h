@@ -1,7 +1,7 @@
 // The base of the end-to-end tests: each test gets a fresh work folder and a
-// running program with both boxes empty. Starting a Windows program costs
-// about a minute where Wine runs emulated, so one program serves the tests
-// in turn: it is started again only when a test ended it, ran another
+// running program with both boxes empty. One program serves the tests in
+// turn (starting a Windows program is the slowest step of a test under
+// Wine): it is started again only when a test ended it, ran another
 // executable, failed, or left a window open. The helpers act as a user
 // would: click, choose a file in the real file dialogs, read the boxes back
 // as code page 936 bytes.

@@ -32,9 +32,9 @@ class KestrineProcess {
 
   // Starts `exe` in `folder`; false with a reason in Error() when the
   // process or its dialog does not come up within the limit. The limit is
-  // long: a first start under emulated Wine also starts Wine's desktop.
+  // long: the first start of a session also starts Wine's desktop.
   bool Start(const std::wstring& exe, const std::wstring& folder,
-             std::chrono::milliseconds limit = 600s);
+             std::chrono::milliseconds limit = 120s);
   const std::string& Error() const { return error_; }
 
   const std::wstring& Exe() const { return exe_; }
