@@ -57,6 +57,17 @@ kestrine_make_prefix() {
 
 winepath_of() { echo "Z:${1//\//\\}"; }
 
+# Wine's own fonts (Marlett draws the title bar's buttons, Tahoma is the
+# dialogs' shell font) are not found from this Wine's prefixes unless they
+# stand in the prefix's Fonts folder: link them there.
+kestrine_link_wine_fonts() {
+  local fonts="$1/drive_c/windows/Fonts" font
+  mkdir -p "$fonts"
+  for font in /usr/share/wine/fonts/*; do
+    [ -e "$font" ] && [ ! -e "$fonts/${font##*/}" ] && ln -s "$font" "$fonts/" || true
+  done
+}
+
 # Whether the session's display is still there (or the caller brought one).
 kestrine_session_alive() {
   [ -f "$kestrine_session_file" ] || return 1
@@ -92,6 +103,7 @@ kestrine_wine_session_start() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     cp -a "$kestrine_wine_template" "$WINEPREFIX"
   fi
+  kestrine_link_wine_fonts "$WINEPREFIX"
   # A persistent server keeps Wine's services up between programs; when one
   # already runs for this prefix, this does nothing.
   setsid wineserver -p </dev/null >/dev/null 2>&1 || true
