@@ -1,8 +1,9 @@
 // Speed of the real window under Wine, end to end from the click to the text
 // in the box: open of a 100000-byte C file, check of it, and check of 100000
 // '(' (a report of about 1.7 MB). For comparison it also times the engine
-// alone in this process and the edit boxes alone (setting the same texts
-// from outside), which shows where the time goes.
+// alone in this process, the program's edit boxes alone (setting the same
+// texts from outside) and an edit box of its own with the same styles, which
+// shows where the time goes.
 //   kestrine_window_bench --kestrine=PATH --artifacts=PATH [--rounds=N]
 #include <windows.h>
 
@@ -93,6 +94,47 @@ double Time(const std::function<void()>& work) {
   return MillisecondsSince(start);
 }
 
+// An edit box in this process with the styles of the program's box `like`
+// and the dialog's font, in a hidden window: setting a text into it times
+// Wine's edit box alone, without the program and without messages between
+// processes.
+class LocalEditBox {
+ public:
+  explicit LocalEditBox(HWND like) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(like, GWL_STYLE));
+    const auto ex_style = static_cast<DWORD>(GetWindowLongW(like, GWL_EXSTYLE));
+    RECT rect{};
+    GetClientRect(like, &rect);
+    parent_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, rect.right + 40,
+                              rect.bottom + 40, nullptr, nullptr, nullptr, nullptr);
+    edit_ = CreateWindowExW(ex_style, L"EDIT", L"", (style | WS_CHILD) & ~WS_POPUP, 0, 0,
+                            rect.right, rect.bottom, parent_, nullptr, nullptr, nullptr);
+    // The dialog's font: 10 points of "宋体" at the screen's resolution.
+    const HDC screen = GetDC(nullptr);
+    const int height = -MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH, L"\x5B8B\x4F53");
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
+  }
+  LocalEditBox(const LocalEditBox&) = delete;
+  LocalEditBox& operator=(const LocalEditBox&) = delete;
+  ~LocalEditBox() {
+    DestroyWindow(parent_);
+    DeleteObject(font_);
+  }
+
+  bool Ok() const { return edit_ != nullptr; }
+  void Set(const std::wstring& text) const { SetWindowTextW(edit_, text.c_str()); }
+
+ private:
+  HWND parent_ = nullptr;
+  HWND edit_ = nullptr;
+  HFONT font_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,10 +169,15 @@ int main(int argc, char** argv) {
   Figure set_report_parens{"  WM_SETTEXT of the 1.7 MB report into the report box", {}};
   Figure get_report_parens{"  WM_GETTEXT of the 1.7 MB report from the report box", {}};
   Figure round_trip{"  one message round trip (WM_NULL)", {}};
+  Figure local_source{"  the numbered C file into an edit box of this process", {}};
+  Figure local_report_parens{"  the 1.7 MB report into an edit box of this process", {}};
 
   const std::wstring wide_source = FromGbk(c_numbered);
   const std::wstring wide_report_c = FromGbk(c_report);
   const std::wstring wide_report_parens = FromGbk(parens_report);
+  const LocalEditBox local_source_box(app.Item(kSourceBox));
+  const LocalEditBox local_report_box(app.Item(kReportBox));
+  if (!local_source_box.Ok() || !local_report_box.Ok()) Fail("cannot make an edit box");
   for (int round = 0; round < rounds; ++round) {
     WriteText(app.Item(kSourceBox), L"");
     WriteText(app.Item(kReportBox), L"");
@@ -152,6 +199,10 @@ int main(int argc, char** argv) {
         Time([&] { WriteText(app.Item(kReportBox), wide_report_parens, 600000); }));
     get_report_parens.ms.push_back(Time([&] { ReadText(app.Item(kReportBox), 600000); }));
     round_trip.ms.push_back(Time([&] { SendBounded(app.Dialog(), WM_NULL, 0, 0); }));
+    local_source_box.Set(L"");
+    local_source.ms.push_back(Time([&] { local_source_box.Set(wide_source); }));
+    local_report_box.Set(L"");
+    local_report_parens.ms.push_back(Time([&] { local_report_box.Set(wide_report_parens); }));
   }
 
   std::printf("kestrine window speed under Wine, %d rounds, milliseconds\n", rounds);
@@ -160,7 +211,8 @@ int main(int argc, char** argv) {
   std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
   for (const Figure* figure : {&open_c, &check_c, &open_parens, &check_parens, &engine_c,
                                &engine_parens, &set_source, &set_report_c, &set_report_parens,
-                               &get_report_parens, &round_trip}) {
+                               &get_report_parens, &round_trip, &local_source,
+                               &local_report_parens}) {
     Print(*figure);
   }
   return 0;
