@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
   KestrineProcess app;
   if (!app.Start(Settings().kestrine, folder.Path())) Fail(app.Error());
 
+  Figure start{"start the program (process start -> dialog shown)", {}};
   Figure open_c{"open 100000-byte C file (dialog OK -> text in box)", {}};
   Figure check_c{"check it (click -> report in box)", {}};
   Figure open_parens{"open 100000 '(' (dialog OK -> text in box)", {}};
@@ -199,6 +200,13 @@ int main(int argc, char** argv) {
         Time([&] { WriteText(app.Item(kReportBox), wide_report_parens, 600000); }));
     get_report_parens.ms.push_back(Time([&] { ReadText(app.Item(kReportBox), 600000); }));
     round_trip.ms.push_back(Time([&] { SendBounded(app.Dialog(), WM_NULL, 0, 0); }));
+    KestrineProcess another;
+    start.ms.push_back(Time([&] {
+      if (!another.Start(Settings().kestrine, folder.Path())) Fail(another.Error());
+      // Answered once the dialog is initialised and waits for the user.
+      if (!SendBounded(another.Dialog(), WM_NULL, 0, 0)) Fail("the new program does not answer");
+    }));
+    another.Kill();
     local_source_box.Set(L"");
     local_source.ms.push_back(Time([&] { local_source_box.Set(wide_source); }));
     local_report_box.Set(L"");
@@ -209,7 +217,7 @@ int main(int argc, char** argv) {
   std::printf("C file %zu bytes -> report %zu bytes; 100000 '(' -> report %zu bytes\n",
               c_file.size(), c_report.size(), parens_report.size());
   std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
-  for (const Figure* figure : {&open_c, &check_c, &open_parens, &check_parens, &engine_c,
+  for (const Figure* figure : {&start, &open_c, &check_c, &open_parens, &check_parens, &engine_c,
                                &engine_parens, &set_source, &set_report_c, &set_report_parens,
                                &get_report_parens, &round_trip, &local_source,
                                &local_report_parens}) {
