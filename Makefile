@@ -68,9 +68,10 @@ bench: native
 accuracy: native
 	@./build/native/bench/kestrine-accuracy
 
-# clang-tidy (.clang-tidy) over every source of the native build.
-tidy: native
+# clang-tidy (.clang-tidy) over every source of the native and the Windows build.
+tidy: native win32
 	@run-clang-tidy -p build/native -quiet -j $(JOBS)
+	@bash scripts/tidy-win32.sh
 
 # The real window under Wine: on the user's display; its picture for the
 # README; its speed.

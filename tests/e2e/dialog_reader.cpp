@@ -1,5 +1,8 @@
 #include "tests/e2e/dialog_reader.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "tests/e2e/remote_window.h"
 
 namespace {
@@ -17,13 +20,13 @@ HWND FindOwned(HWND owner, int child_id) {
 }
 
 bool ShowsIcon(HWND box) {
-  for (int id : {kWineIconId, kWindowsIconId}) {
+  const int ids[] = {kWineIconId, kWindowsIconId};
+  return std::any_of(std::begin(ids), std::end(ids), [&](int id) {
     const HWND icon = GetDlgItem(box, id);
-    if (icon == nullptr) continue;
+    if (icon == nullptr) return false;
     const auto handle = SendBounded(icon, STM_GETICON, 0, 0);
-    if (handle && *handle != 0) return true;
-  }
-  return false;
+    return handle && *handle != 0;
+  });
 }
 
 }  // namespace

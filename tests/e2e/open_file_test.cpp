@@ -16,7 +16,7 @@ struct OpenCase {
   size_t shown;  // bytes before the first NUL, within the first 100000
 };
 
-std::string WithNul(std::string before, std::string after) { return before + '\0' + after; }
+std::string WithNul(const std::string& before, const std::string& after) { return before + '\0' + after; }
 
 const OpenCase kOpenCases[] = {
     {"Sample", SampleCProgram(), SampleCProgram().size()},

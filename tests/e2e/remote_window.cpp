@@ -52,7 +52,9 @@ bool PostClick(HWND dialog, int id) {
 void PostKey(HWND window, UINT key) {
   const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
   PostMessageW(window, WM_KEYDOWN, key, scan | 1);
-  PostMessageW(window, WM_KEYUP, key, scan | 1 | (1 << 30) | (1u << 31));
+  // Key-up: previous state down (bit 30) and transition (bit 31).
+  const auto up_bits = static_cast<LPARAM>(0xC0000000U);
+  PostMessageW(window, WM_KEYUP, key, scan | 1 | up_bits);
 }
 
 bool FocusControl(HWND dialog, HWND control) {
@@ -78,6 +80,8 @@ DWORD ProcessOf(HWND window) {
 namespace {
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM list) {
+  // The list's address travels through EnumWindows' LPARAM.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
 }
