@@ -2,38 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+#include "cli/check_command_fixture.h"
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
 
 namespace {
 
-class CheckCommandTest : public testing::Test {
+class CheckCommandTest : public CheckCommandFixture {
  protected:
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    std::string path = testing::TempDir() + "kestrine_check_" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  int Run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCheckCommand(args, in, out, err);
-    std::fclose(in);
-    out_ = out.str();
-    err_ = err.str();
-    return status;
-  }
-
-  std::string out_;
-  std::string err_;
+  CheckCommandTest() : CheckCommandFixture("kestrine_check_") {}
 };
 
 TEST_F(CheckCommandTest, ReportsTheOpenedFileAsTheWindowWould) {

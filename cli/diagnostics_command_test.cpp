@@ -2,37 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
-#include "cli/check_command.h"
+#include "cli/check_command_fixture.h"
 
 namespace {
 
-class DiagnosticsCommandTest : public testing::Test {
+class DiagnosticsCommandTest : public CheckCommandFixture {
  protected:
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    std::string path = testing::TempDir() + "kestrine_diag_" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  int Run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCheckCommand(args, in, out, err);
-    std::fclose(in);
-    out_ = out.str();
-    err_ = err.str();
-    return status;
-  }
-
-  std::string out_;
-  std::string err_;
+  DiagnosticsCommandTest() : CheckCommandFixture("kestrine_diag_") {}
 };
 
 const char kLostBrace[] =
