@@ -15,6 +15,10 @@ namespace {
 
 const char kProgram[] = "kestrine-check";
 
+#ifndef KESTRINE_VERSION
+#define KESTRINE_VERSION "0"
+#endif
+
 std::string DisplayName(const std::string& file) { return file == "-" ? "(standard input)" : file; }
 
 // The output for one input's text; sets `clean` to false when a report names
@@ -47,6 +51,10 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
     out << CheckUsage();
     return 0;
   }
+  if (options.version) {
+    out << kProgram << " " << KESTRINE_VERSION << "\n";
+    return 0;
+  }
   if (options.diagnostics) return RunDiagnosticsCommand(options, standardInput, out, err);
 
   const char* const lineEnd = options.utf8 ? "\n" : "\r\n";
@@ -55,15 +63,17 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
   bool unreadable = false;
   bool atLineStart = true;
   for (const std::string& file : options.files) {
-    std::string bytes;
-    if (!ReadInputText(file, DisplayName(file), standardInput, bytes, err)) {
-      unreadable = true;
-      continue;
-    }
-    const std::string_view text = TextBeforeNul(bytes);
     std::string output;
     try {
-      output = OutputFor(options, text, clean);
+      InputText input;
+      std::string error;
+      if (!ReadInputText(file, standardInput, input, error)) {
+        err << kProgram << ": " << DisplayName(file) << ": " << error << "\n";
+        unreadable = true;
+        continue;
+      }
+      if (input.ended_at_nul) err << kProgram << ": " << NulNote(DisplayName(file), input) << "\n";
+      output = OutputFor(options, input.bytes, clean);
     } catch (const std::bad_alloc&) {
       err << kProgram << ": " << DisplayName(file) << ": out of memory\n";
       unreadable = true;
@@ -73,10 +83,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
       if (!atLineStart) out << lineEnd;
       out << "==> " << DisplayName(file) << " <==" << lineEnd;
     }
-    out << output;
+    out.write(output.data(), static_cast<std::streamsize>(output.size()));
+    if (!out) return 2;  // the caller says why
     atLineStart = output.empty() || output.back() == '\n';
   }
   out.flush();
-  if (unreadable) return 2;
+  if (unreadable || !out) return 2;
   return clean ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 namespace {
 
 using Output = CheckOptions::Output;
+using Format = CheckOptions::Format;
 
 TEST(CheckOptionsTest, GoodCommandLines) {
   const struct {
@@ -31,10 +32,66 @@ TEST(CheckOptionsTest, GoodCommandLines) {
   }
 }
 
+TEST(CheckOptionsTest, ValuesInTheSameOrTheNextArgument) {
+  const struct {
+    std::vector<std::string> args;
+    Format format;
+    bool chinese;
+    std::size_t maxErrors;
+    diag::ColumnUnit unit;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"--diagnostics"}, Format::kText, false, 100, diag::ColumnUnit::kByte, {"-"}},
+      {{"--format=sarif", "--lang=zh", "a.c"}, Format::kSarif, true, 100, diag::ColumnUnit::kByte, {"a.c"}},
+      {{"--format", "sarif", "--lang", "zh", "a.c"}, Format::kSarif, true, 100, diag::ColumnUnit::kByte, {"a.c"}},
+      {{"--format", "github", "--max-errors", "5", "--column-unit", "display"},
+       Format::kGithub, false, 5, diag::ColumnUnit::kDisplay, {"-"}},
+      {{"--diagnostics", "--max-errors=0", "--lang=en", "--column-unit=byte", "-"},
+       Format::kText, false, 0, diag::ColumnUnit::kByte, {"-"}},
+      {{"--format=text", "--", "--max-errors"}, Format::kText, false, 100, diag::ColumnUnit::kByte, {"--max-errors"}},
+  };
+  for (const auto& c : cases) {
+    const ParsedCheckOptions parsed = ParseCheckOptions(c.args);
+    EXPECT_EQ(parsed.error, "") << testing::PrintToString(c.args);
+    EXPECT_TRUE(parsed.options.diagnostics);
+    EXPECT_EQ(parsed.options.format, c.format);
+    EXPECT_EQ(parsed.options.chinese, c.chinese);
+    EXPECT_EQ(parsed.options.max_errors, c.maxErrors);
+    EXPECT_EQ(parsed.options.column_unit, c.unit);
+    EXPECT_EQ(parsed.options.files, c.files);
+  }
+}
+
 TEST(CheckOptionsTest, BadCommandLines) {
-  EXPECT_EQ(ParseCheckOptions({"--frobnicate"}).error, "unknown option '--frobnicate'");
-  EXPECT_EQ(ParseCheckOptions({"--number", "--strip"}).error, "--number and --strip cannot be combined");
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--utf8=yes"}, "unknown option '--utf8=yes'"},
+      {{"--number", "--strip"}, "--number and --strip cannot be combined"},
+      {{"--format=xml"}, "--format: 'xml' is none of text, sarif, github"},
+      {{"--format"}, "option '--format' needs a value"},
+      {{"--diagnostics", "--lang", "fr"}, "--lang: 'fr' is none of en, zh"},
+      {{"--diagnostics", "--max-errors=-1"}, "--max-errors: '-1' is not a count from 0 to 1000000000"},
+      {{"--diagnostics", "--max-errors", "99999999999"},
+       "--max-errors: '99999999999' is not a count from 0 to 1000000000"},
+      {{"--diagnostics", "--column-unit=char"}, "--column-unit: 'char' is none of byte, display"},
+      // Options of the other mode are mistakes, not no-ops.
+      {{"--diagnostics", "--number"}, "--number applies to the report, not to --diagnostics"},
+      {{"--utf8", "--format=sarif"}, "--utf8 applies to the report, not to --diagnostics"},
+      {{"--lang=zh", "a.c"}, "--lang applies to --diagnostics only"},
+      {{"--max-errors", "3"}, "--max-errors applies to --diagnostics only"},
+      {{"--format=sarif", "--column-unit=display"},
+       "--column-unit does not apply to --format=sarif, whose columns count characters"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseCheckOptions(c.args).error, c.error) << testing::PrintToString(c.args);
+}
+
+TEST(CheckOptionsTest, HelpAndVersion) {
   EXPECT_TRUE(ParseCheckOptions({"--help"}).options.help);
+  EXPECT_TRUE(ParseCheckOptions({"-h", "--lang=zh"}).options.help);
+  EXPECT_TRUE(ParseCheckOptions({"--version"}).options.version);
 }
 
 }  // namespace

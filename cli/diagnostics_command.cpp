@@ -1,21 +1,15 @@
 #include "cli/diagnostics_command.h"
 
 #include <cstdint>
-#include <deque>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "cli/diagnostics_writers.h"
 #include "cli/input_bytes.h"
-#include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
-#include "diagnostics/sarif_format.h"
-#include "engine/source_text.h"
-
-#ifndef KESTRINE_VERSION
-#define KESTRINE_VERSION "0"
-#endif
 
 namespace {
 
@@ -24,44 +18,77 @@ const char kProgram[] = "kestrine-check";
 // The name that diagnostics give an input; "<stdin>" as compilers write it.
 std::string FileName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
 
+class DiagnosticsRun {
+ public:
+  DiagnosticsRun(const CheckOptions& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err), writer_(MakeDiagnosticsWriter(options, out)) {}
+
+  // False when writing failed and the run must stop.
+  bool File(const std::string& file, std::FILE* standardInput) {
+    const std::string name = FileName(file);
+    try {
+      InputText input;
+      std::string error;
+      if (!ReadInputText(file, standardInput, input, error)) return Unreadable(name, error);
+      if (input.ended_at_nul) {
+        const std::string note = NulNote(name, input);
+        err_ << kProgram << ": " << note << "\n";
+        writer_->Warning(name, note);
+      }
+      if (input.bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return Unreadable(name, "too large for diagnostics (4 GiB or more)");
+      }
+      const std::vector<diag::Diagnostic> found = diag::Diagnose(input.bytes);
+      problems_ = problems_ || !found.empty();
+      if (found.empty()) return true;
+      writer_->BeginFile(name, input.bytes);
+      for (const diag::Diagnostic& d : found) {
+        if (options_.max_errors != 0 && shown_ >= options_.max_errors) {
+          ++omitted_;
+          continue;
+        }
+        writer_->Write(d);
+        ++shown_;
+        if (!out_) return false;
+      }
+    } catch (const std::bad_alloc&) {
+      return Unreadable(name, "out of memory");
+    }
+    return static_cast<bool>(out_);
+  }
+
+  int Finish() {
+    writer_->Finish(omitted_, !unreadable_);
+    out_.flush();
+    if (!out_ || unreadable_) return 2;
+    return problems_ ? 1 : 0;
+  }
+
+ private:
+  bool Unreadable(const std::string& name, const std::string& reason) {
+    err_ << kProgram << ": " << name << ": " << reason << "\n";
+    writer_->Unreadable(name, reason);
+    unreadable_ = true;
+    return static_cast<bool>(out_);
+  }
+
+  const CheckOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<DiagnosticsWriter> writer_;
+  bool problems_ = false;
+  bool unreadable_ = false;
+  std::size_t shown_ = 0;
+  std::size_t omitted_ = 0;
+};
+
 }  // namespace
 
 int RunDiagnosticsCommand(const CheckOptions& options, std::FILE* standardInput, std::ostream& out,
                           std::ostream& err) {
-  const diag::Lang lang = options.chinese ? diag::Lang::kChinese : diag::Lang::kEnglish;
-  std::deque<std::string> texts;  // the SARIF log refers to every text at the end
-  std::vector<diag::FileDiagnostics> logged;
-  bool problems = false;
-  bool unreadable = false;
+  DiagnosticsRun run(options, out, err);
   for (const std::string& file : options.files) {
-    std::string bytes;
-    if (!ReadInputText(file, FileName(file), standardInput, bytes, err)) {
-      unreadable = true;
-      continue;
-    }
-    // As everywhere in kestrine, a text ends at its first NUL byte.
-    const std::string_view text = TextBeforeNul(bytes);
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
-      err << kProgram << ": " << FileName(file) << ": too large for diagnostics (4 GiB or more)\n";
-      unreadable = true;
-      continue;
-    }
-    try {
-      std::vector<diag::Diagnostic> found = diag::Diagnose(text);
-      problems = problems || !found.empty();
-      if (options.sarif) {
-        texts.emplace_back(text);
-        logged.push_back({FileName(file), texts.back(), std::move(found)});
-      } else {
-        out << diag::FormatCompilerStyle(FileName(file), found, lang);
-      }
-    } catch (const std::bad_alloc&) {
-      err << kProgram << ": " << FileName(file) << ": out of memory\n";
-      unreadable = true;
-    }
+    if (!run.File(file, standardInput)) return 2;
   }
-  if (options.sarif) out << diag::FormatSarif(logged, lang, KESTRINE_VERSION);
-  out.flush();
-  if (unreadable) return 2;
-  return problems ? 1 : 0;
+  return run.Finish();
 }

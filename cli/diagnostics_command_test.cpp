@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/check_command_fixture.h"
 
 namespace {
@@ -22,8 +24,9 @@ const char kLostBrace[] =
 TEST_F(DiagnosticsCommandTest, CompilerStyleLinesAndStatusOne) {
   const std::string path = WriteFile("lost.c", kLostBrace);
   EXPECT_EQ(Run({"--diagnostics", path}), 1);
-  EXPECT_EQ(out_, path + ":3:12: error: '{' opened here is never closed\n" + path +
-                      ":5:5: note: the indentation suggests the missing '}' belongs here (confidence: high)\n");
+  EXPECT_EQ(out_, path + ":5:5: error: missing '}' ('{' at 3:12 is never closed)\n" + path +
+                      ":3:12: note: '{' opened here; the missing '}' is placed by the indentation (confidence: "
+                      "high)\n");
   EXPECT_EQ(err_, "");
 }
 
@@ -55,16 +58,36 @@ TEST_F(DiagnosticsCommandTest, UnreadableInputGivesStatusTwo) {
   EXPECT_EQ(out_, "<stdin>:1:2: error: unmatched ')'\n");
 }
 
-TEST_F(DiagnosticsCommandTest, Options) {
-  EXPECT_TRUE(ParseCheckOptions({"--diagnostics"}).options.diagnostics);
-  const CheckOptions sarif = ParseCheckOptions({"--format=sarif", "--lang=zh"}).options;
-  EXPECT_TRUE(sarif.diagnostics);
-  EXPECT_TRUE(sarif.sarif);
-  EXPECT_TRUE(sarif.chinese);
-  EXPECT_EQ(ParseCheckOptions({"--diagnostics", "--number"}).error,
-            "--diagnostics cannot be combined with --number or --strip");
-  EXPECT_EQ(ParseCheckOptions({"--format=xml"}).error, "unknown option '--format=xml'");
-  EXPECT_EQ(ParseCheckOptions({"--lang=fr"}).error, "unknown option '--lang=fr'");
+TEST_F(DiagnosticsCommandTest, MaxErrorsLeavesTheRestOutAndSaysHowMany) {
+  const std::string opens(7, '(');
+  EXPECT_EQ(Run({"--diagnostics", "--max-errors", "2"}, opens), 1);
+  EXPECT_EQ(out_,
+            "<stdin>:1:1: error: '(' opened here is never closed\n"
+            "<stdin>:1:2: error: '(' opened here is never closed\n"
+            "kestrine-check: 5 more problems not shown (--max-errors=2)\n");
+  EXPECT_EQ(Run({"--diagnostics", "--max-errors=0"}, std::string(150, '(')), 1);
+  EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 150);
+  EXPECT_EQ(Run({"--diagnostics"}, std::string(150, '(')), 1);  // 100 by default
+  EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 101);
+  EXPECT_NE(out_.find("50 more problems not shown (--max-errors=100)"), std::string::npos);
+}
+
+TEST_F(DiagnosticsCommandTest, GithubAnnotationsAndDisplayColumns) {
+  EXPECT_EQ(Run({"--format", "github", "--column-unit", "display"}, "\tx);\n"), 1);
+  EXPECT_EQ(out_, "::error file=<stdin>,line=1,col=10,endColumn=11,title=kestrine-check::unmatched ')'\n");
+  EXPECT_EQ(Run({"--format=github", "--max-errors=1"}, "))"), 1);
+  EXPECT_EQ(out_,
+            "::error file=<stdin>,line=1,col=1,endColumn=2,title=kestrine-check::unmatched ')'\n"
+            "::warning title=kestrine-check::1 more problem not shown (--max-errors=1)\n");
+}
+
+TEST_F(DiagnosticsCommandTest, SarifRecordsUnreadInputs) {
+  const std::string missing = testing::TempDir() + "kestrine_diag_gone.c";
+  EXPECT_EQ(Run({"--format=sarif", missing, "-"}, "x)"), 2);
+  EXPECT_NE(out_.find("\"executionSuccessful\": false"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("\"level\": \"error\", \"message\": {\"text\": \"" + missing + ": "), std::string::npos);
+  EXPECT_NE(out_.find("\"ruleId\": \"unmatched-closer\""), std::string::npos);
+  EXPECT_NE(err_.find(missing + ": "), std::string::npos);
 }
 
 }  // namespace

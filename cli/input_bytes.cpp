@@ -3,15 +3,19 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/source_text.h"
-
 namespace {
 
-bool ReadStream(std::FILE* stream, std::string& bytes, std::string& error) {
+bool ReadStream(std::FILE* stream, InputText& input, std::string& error) {
   char buffer[1 << 16];
   for (;;) {
     const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
-    bytes.append(buffer, got);
+    const void* nul = std::memchr(buffer, '\0', got);
+    if (nul != nullptr) {
+      input.bytes.append(buffer, static_cast<std::size_t>(static_cast<const char*>(nul) - buffer));
+      input.ended_at_nul = true;
+      return true;
+    }
+    input.bytes.append(buffer, got);
     if (got < sizeof buffer) break;
   }
   if (std::ferror(stream)) {
@@ -23,31 +27,27 @@ bool ReadStream(std::FILE* stream, std::string& bytes, std::string& error) {
 
 }  // namespace
 
-bool ReadAllBytes(const std::string& file, std::FILE* standardInput, std::string& bytes, std::string& error) {
-  bytes.clear();
-  if (file == "-") return ReadStream(standardInput, bytes, error);
+bool ReadInputText(const std::string& file, std::FILE* standardInput, InputText& input, std::string& error) {
+  input = InputText();
+  if (file == "-") return ReadStream(standardInput, input, error);
   errno = 0;
   std::FILE* stream = std::fopen(file.c_str(), "rb");
   if (stream == nullptr) {
     error = std::strerror(errno);
     return false;
   }
-  const bool ok = ReadStream(stream, bytes, error);
+  bool ok = false;
+  try {
+    ok = ReadStream(stream, input, error);
+  } catch (...) {
+    std::fclose(stream);
+    throw;
+  }
   std::fclose(stream);
   return ok;
 }
 
-bool ReadInputText(const std::string& file, const std::string& shownName, std::FILE* standardInput,
-                   std::string& bytes, std::ostream& err) {
-  std::string error;
-  if (!ReadAllBytes(file, standardInput, bytes, error)) {
-    err << "kestrine-check: " << shownName << ": " << error << "\n";
-    return false;
-  }
-  const std::size_t textSize = TextBeforeNul(bytes).size();
-  if (textSize < bytes.size()) {
-    err << "kestrine-check: " << shownName << ": the text ends at the NUL byte at offset " << textSize << "; the "
-        << bytes.size() - textSize << " bytes from there on are not used\n";
-  }
-  return true;
+std::string NulNote(const std::string& shownName, const InputText& input) {
+  return shownName + ": the text ends at the NUL byte at offset " + std::to_string(input.bytes.size()) +
+         "; the rest of the input is not read";
 }

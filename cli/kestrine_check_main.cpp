@@ -1,10 +1,11 @@
-// kestrine-check: the command-line checker (see check_command.h).
+// kestrine-check: the command-line checker (see check_command.h and
+// check_process.h).
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "cli/check_command.h"
+#include "cli/check_process.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCheckCommand(args, stdin, std::cout, std::cerr);
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunCheckProcess(args, stdin, 1, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::fputs("kestrine-check: out of memory\n", stderr);
+    return 2;
+  }
 }

@@ -7,27 +7,36 @@
 namespace diag {
 namespace {
 
-TEST(CompilerFormat, ErrorLinesWithTheirNotes) {
+TEST(CompilerFormat, ErrorLinesAtTheFixWithTheirNotes) {
   const char text[] =
       "int main(void) {\n"
       "    if (x) {\n"
       "        x++;\n"
       "    return a[1);\n"
       "}\n";
-  EXPECT_EQ(FormatCompilerStyle("src/demo.c", Diagnose(text), Lang::kEnglish),
-            "src/demo.c:2:12: error: '{' opened here is never closed\n"
-            "src/demo.c:4:5: note: the indentation suggests the missing '}' belongs here (confidence: high)\n"
+  EXPECT_EQ(FormatCompilerStyle("src/demo.c", text, Diagnose(text), Lang::kEnglish),
+            "src/demo.c:4:5: error: missing '}' ('{' at 2:12 is never closed)\n"
+            "src/demo.c:2:12: note: '{' opened here; the missing '}' is placed by the indentation (confidence: "
+            "high)\n"
             "src/demo.c:4:15: error: expected ']' to close '[' at 4:13, found ')'\n"
             "src/demo.c:4:13: note: '[' opened here\n");
 }
 
 TEST(CompilerFormat, ChineseMessagesKeepTheKeywords) {
-  EXPECT_EQ(FormatCompilerStyle("a.c", Diagnose("x)"), Lang::kChinese),
+  EXPECT_EQ(FormatCompilerStyle("a.c", "x)", Diagnose("x)"), Lang::kChinese),
             "a.c:1:2: error: ')' 没有与之配对的开括号\n");
 }
 
 TEST(CompilerFormat, NothingForACleanText) {
-  EXPECT_EQ(FormatCompilerStyle("a.c", Diagnose("f(a[1]);"), Lang::kEnglish), "");
+  EXPECT_EQ(FormatCompilerStyle("a.c", "f(a[1]);", Diagnose("f(a[1]);"), Lang::kEnglish), "");
+}
+
+TEST(CompilerFormat, DisplayColumns) {
+  const std::string text = "\t/* \xE4\xB8\xAD */ )\n";
+  EXPECT_EQ(FormatCompilerStyle("a.c", text, Diagnose(text), Lang::kEnglish, ColumnUnit::kByte),
+            "a.c:1:12: error: unmatched ')'\n");
+  EXPECT_EQ(FormatCompilerStyle("a.c", text, Diagnose(text), Lang::kEnglish, ColumnUnit::kDisplay),
+            "a.c:1:18: error: unmatched ')'\n");
 }
 
 }  // namespace

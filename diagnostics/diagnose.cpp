@@ -6,6 +6,7 @@
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/culprit.h"
+#include "diagnostics/primary_location.h"
 
 namespace diag {
 
@@ -92,7 +93,7 @@ class Builder {
 
   std::vector<Diagnostic> Take() {
     std::stable_sort(out_.begin(), out_.end(), [](const Diagnostic& a, const Diagnostic& b) {
-      return a.at.offset < b.at.offset;
+      return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
     });
     return std::move(out_);
   }

@@ -1,5 +1,7 @@
 #include "diagnostics/messages.h"
 
+#include "diagnostics/primary_location.h"
+
 namespace diag {
 
 namespace {
@@ -23,6 +25,17 @@ std::string ConfidenceWord(Confidence confidence, Lang lang) {
 
 std::string MessageText(const Diagnostic& d, Lang lang) {
   const bool zh = lang == Lang::kChinese;
+  if (FixComesFirst(d)) {
+    // Shown where the missing bracket goes; the bracket it belongs to is named.
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    const std::string bracket = Quoted(d.bracket);
+    if (d.kind == DiagnosticKind::kNeverClosed) {
+      return zh ? "缺少 " + missing + "（" + PlaceOf(d.at) + " 处的 " + bracket + " 始终没有闭合）"
+                : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at) + " is never closed)";
+    }
+    return zh ? "缺少 " + missing + "（" + PlaceOf(d.at) + " 处的 " + bracket + " 没有与之配对的开括号）"
+              : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at) + " has no opener)";
+  }
   switch (d.kind) {
     case DiagnosticKind::kUnmatchedCloser:
       return zh ? Quoted(d.bracket) + " 没有与之配对的开括号" : "unmatched " + Quoted(d.bracket);
@@ -61,7 +74,15 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
                                  : "expected " + want + " before this " + Quoted(d.other_bracket)});
   }
   const std::string sure = ConfidenceWord(d.confidence, lang);
-  if (d.has_hint) {
+  if (FixComesFirst(d)) {
+    const std::string bracket = Quoted(d.bracket);
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    const bool opener = d.kind == DiagnosticKind::kNeverClosed;
+    notes.push_back({d.at, zh ? bracket + (opener ? " 在此处打开" : " 在此处，没有开括号") + "；缺少的 " + missing +
+                                    " 的位置按缩进判断（可信度：" + sure + "）"
+                              : bracket + (opener ? " opened here" : " without an opener here") + "; the missing " +
+                                    missing + " is placed by the indentation (confidence: " + sure + ")"});
+  } else if (d.has_hint) {
     const std::string missing = Quoted(PartnerOf(d.bracket));
     notes.push_back({d.hint, zh ? "按缩进判断，缺少的 " + missing + " 应在此处（可信度：" + sure + "）"
                                 : "the indentation suggests the missing " + missing + " belongs here (confidence: " +

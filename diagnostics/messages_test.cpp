@@ -60,16 +60,39 @@ TEST(Messages, CutOffOpenerNotesTheCloser) {
   EXPECT_EQ(notes[0].text, "此 '}' 之前应有 ')'");
 }
 
-TEST(Messages, GuessesSayWhereAndHowSure) {
+TEST(Messages, AGuessOfMediumOrHighConfidenceIsShownAtTheFix) {
   Diagnostic lost = Make(DiagnosticKind::kNeverClosed, '{');
   lost.has_hint = true;
   lost.hint = Position{60, 14, 5};
   lost.confidence = Confidence::kHigh;
+  EXPECT_EQ(MessageText(lost, Lang::kEnglish), "missing '}' ('{' at 12:9 is never closed)");
+  EXPECT_EQ(MessageText(lost, Lang::kChinese), "缺少 '}'（12:9 处的 '{' 始终没有闭合）");
+  std::vector<Note> notes = NotesOf(lost, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 12);
+  EXPECT_EQ(notes[0].text, "'{' opened here; the missing '}' is placed by the indentation (confidence: high)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "'{' 在此处打开；缺少的 '}' 的位置按缩进判断（可信度：高）");
+
+  Diagnostic orphan = Make(DiagnosticKind::kUnmatchedCloser, '}');
+  orphan.has_hint = true;
+  orphan.hint = Position{20, 10, 14};
+  orphan.confidence = Confidence::kMedium;
+  EXPECT_EQ(MessageText(orphan, Lang::kEnglish), "missing '{' ('}' at 12:9 has no opener)");
+  EXPECT_EQ(NotesOf(orphan, Lang::kEnglish)[0].text,
+            "'}' without an opener here; the missing '{' is placed by the indentation (confidence: medium)");
+}
+
+TEST(Messages, ALowGuessStaysANote) {
+  Diagnostic lost = Make(DiagnosticKind::kNeverClosed, '{');
+  lost.has_hint = true;
+  lost.hint = Position{60, 14, 5};
+  lost.confidence = Confidence::kLow;
+  EXPECT_EQ(MessageText(lost, Lang::kEnglish), "'{' opened here is never closed");
   std::vector<Note> notes = NotesOf(lost, Lang::kEnglish);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].at.line, 14);
-  EXPECT_EQ(notes[0].text, "the indentation suggests the missing '}' belongs here (confidence: high)");
-  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "按缩进判断，缺少的 '}' 应在此处（可信度：高）");
+  EXPECT_EQ(notes[0].text, "the indentation suggests the missing '}' belongs here (confidence: low)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "按缩进判断，缺少的 '}' 应在此处（可信度：低）");
 
   Diagnostic plain = Make(DiagnosticKind::kNeverClosed, '{');
   plain.confidence = Confidence::kLow;

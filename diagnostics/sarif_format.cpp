@@ -1,62 +1,51 @@
 #include "diagnostics/sarif_format.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdio>
+#include <sstream>
 
-#include "diagnostics/c_scanner.h"
+#include "diagnostics/json_text.h"
+#include "diagnostics/primary_location.h"
+#include "diagnostics/sarif_rules.h"
 
 namespace diag {
 
 namespace {
 
-struct Rule {
-  DiagnosticKind kind;
-  const char* id;
-  const char* description;
-};
+constexpr char kSourceRoot[] = "%SRCROOT%";
+// How far the fingerprint looks to either side of a result, within its line.
+constexpr std::size_t kFingerprintReach = 120;
 
-constexpr std::array<Rule, 7> kRules = {{
-    {DiagnosticKind::kUnmatchedCloser, "unmatched-closer", "A closing bracket has no opening bracket."},
-    {DiagnosticKind::kWrongCloser, "wrong-closer", "A closing bracket does not fit the open bracket."},
-    {DiagnosticKind::kNeverClosed, "never-closed", "An opening bracket is never closed."},
-    {DiagnosticKind::kUnterminatedComment, "unterminated-comment", "A /* comment has no */."},
-    {DiagnosticKind::kUnterminatedString, "unterminated-string", "A string literal has no closing quote."},
-    {DiagnosticKind::kUnterminatedChar, "unterminated-char", "A character literal has no closing quote."},
-    {DiagnosticKind::kStrayCommentEnd, "stray-comment-end", "A */ stands outside any comment."},
-}};
-
-std::size_t RuleIndex(DiagnosticKind kind) {
-  for (std::size_t i = 0; i < kRules.size(); ++i) {
-    if (kRules[i].kind == kind) return i;
-  }
-  return 0;
+std::string ArtifactLocation(std::string_view path) {
+  const ArtifactUri uri = PathToUri(path);
+  std::string out = R"({"uri": )" + JsonString(uri.uri);
+  if (uri.relative) out += R"(, "uriBaseId": )" + JsonString(kSourceRoot);
+  return out + "}";
 }
 
-// The 1-based column in characters of the byte column `at.column`.
-int CharColumn(std::string_view text, const Position& at, bool gbk) {
-  const std::size_t end = at.offset;
-  const std::size_t start = end + 1 - static_cast<std::size_t>(at.column);
-  if (end > text.size() || start > end) return at.column;
-  int column = 1;
-  for (std::size_t i = start; i < end; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (gbk) {
-      if (c >= 0x81 && c <= 0xFE && i + 1 < end) ++i;
-      ++column;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
+std::string Message(const std::string& text) { return R"({"text": )" + JsonString(text) + "}"; }
+
+void WriteRules(std::ostream& out) {
+  out << R"(          "rules": [)";
+  for (std::size_t i = 0; i < SarifRuleCount(); ++i) {
+    const SarifRule& r = SarifRules()[i];
+    out << (i == 0 ? "\n" : ",\n") << R"(            {"id": )" << JsonString(r.id) << R"(, "name": )"
+        << JsonString(r.name) << ",\n"
+        << R"(             "shortDescription": )" << Message(r.short_text) << ",\n"
+        << R"(             "fullDescription": )" << Message(r.full_text) << ",\n"
+        << R"(             "help": {"text": )" << JsonString(r.help) << R"(, "markdown": )" << JsonString(r.help)
+        << "},\n"
+        << R"(             "defaultConfiguration": {"level": "error"}})";
   }
-  return column;
+  out << "\n          ]\n";
 }
 
-class SarifWriter {
- public:
-  explicit SarifWriter(Lang lang) : lang_(lang) {}
+}  // namespace
 
-  std::string Write(const std::vector<FileDiagnostics>& files, std::string_view version) {
-    out_ += R"({
+SarifLog::SarifLog(std::ostream& out, Lang lang, std::string_view tool_version, std::string_view source_root_uri)
+    : out_(out), lang_(lang), tool_version_(tool_version), source_root_uri_(source_root_uri) {}
+
+void SarifLog::Begin() {
+  out_ << R"({
   "$schema": "https://json.schemastore.org/sarif-2.1.0.json",
   "version": "2.1.0",
   "runs": [
@@ -64,126 +53,120 @@ class SarifWriter {
       "tool": {
         "driver": {
           "name": "kestrine-check",
-          "version": )";
-    out_ += JsonString(version) + ",\n";
-    out_ += R"(          "rules": [)";
-    for (std::size_t i = 0; i < kRules.size(); ++i) {
-      out_ += i == 0 ? "\n" : ",\n";
-      out_ += R"(            {"id": )" + JsonString(kRules[i].id) + R"(, "shortDescription": {"text": )" +
-              JsonString(kRules[i].description) + "}}";
+          "version": )"
+       << JsonString(tool_version_) << ",\n";
+  WriteRules(out_);
+  out_ << "        }\n      },\n"
+       << R"(      "originalUriBaseIds": {")" << kSourceRoot << R"(": {"uri": )" << JsonString(source_root_uri_)
+       << "}},\n"
+       << R"(      "columnKind": "unicodeCodePoints",)" "\n"
+       << R"(      "results": [)";
+}
+
+void SarifLog::BeginFile(std::string_view path, std::string_view text) {
+  text_ = text;
+  artifact_ = ArtifactLocation(path);
+  places_ = std::make_unique<TextPlaces>(text, ColumnUnit::kCodePoint);
+  fingerprint_counts_.clear();
+}
+
+std::string SarifLog::Location(const Position& at) {
+  const Place place = places_->At(at.offset);
+  return R"({"physicalLocation": {"artifactLocation": )" + artifact_ + R"(, "region": {"startLine": )" +
+         std::to_string(place.line) + R"(, "startColumn": )" + std::to_string(place.column) +
+         R"(, "endLine": )" + std::to_string(place.line) + R"(, "endColumn": )" +
+         std::to_string(place.column + 1) + R"(, "byteOffset": )" + std::to_string(at.offset) + "}}}";
+}
+
+// The rule and the code around the result on its line (blanks left out),
+// hashed (FNV-1a), then which occurrence of that hash in the file it is: it
+// stays the same when lines are added or removed elsewhere.
+std::string SarifLog::Fingerprint(const Diagnostic& d, const Position& at) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto mix = [&hash](unsigned char c) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  };
+  for (const char* p = SarifRules()[SarifRuleIndex(d.kind)].id; *p != '\0'; ++p) mix(static_cast<unsigned char>(*p));
+  mix(0);
+  const std::size_t offset = std::min<std::size_t>(at.offset, text_.size());
+  std::size_t from = offset;
+  while (from > 0 && offset - from < kFingerprintReach && text_[from - 1] != '\n') --from;
+  for (std::size_t i = from; i < text_.size() && i <= offset + kFingerprintReach && text_[i] != '\n'; ++i) {
+    const char c = text_[i];
+    if (c != ' ' && c != '\t' && c != '\r') mix(static_cast<unsigned char>(c));
+  }
+  const std::size_t occurrence = ++fingerprint_counts_[hash];
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%016llx:%zu", static_cast<unsigned long long>(hash), occurrence);
+  return buf;
+}
+
+void SarifLog::AddResult(const Diagnostic& d) {
+  const std::size_t rule = SarifRuleIndex(d.kind);
+  const Position& primary = PrimaryLocation(d);
+  const std::vector<Note> notes = NotesOf(d, lang_);
+  std::string message = SarifPlainText(MessageText(d, lang_));
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    message += (i == 0 ? " — [" : "; [") + SarifPlainText(notes[i].text) + "](" + std::to_string(i + 1) + ")";
+  }
+  std::string r = first_result_ ? "\n" : ",\n";
+  first_result_ = false;
+  r += "        {\n";
+  r += R"(          "ruleId": )" + JsonString(SarifRules()[rule].id) + ",\n";
+  r += R"(          "ruleIndex": )" + std::to_string(rule) + ",\n";
+  r += R"(          "level": "error",)" "\n";
+  r += R"(          "message": )" + Message(message) + ",\n";
+  r += R"(          "locations": [)" + Location(primary) + "],\n";
+  r += R"(          "partialFingerprints": {"kestrineCodeHash/v1": )" + JsonString(Fingerprint(d, primary)) + "}";
+  if (!notes.empty()) {
+    r += ",\n" R"(          "relatedLocations": [)";
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      std::string location = Location(notes[i].at);
+      location.pop_back();  // reopen the object to add its id and message
+      r += (i == 0 ? "\n            " : ",\n            ") + location + R"(, "id": )" + std::to_string(i + 1) +
+           R"(, "message": )" + Message(SarifPlainText(notes[i].text)) + "}";
     }
-    out_ += "\n          ]\n        }\n      },\n";
-    out_ += R"(      "columnKind": "unicodeCodePoints",
-      "results": [)";
-    bool first = true;
-    for (const FileDiagnostics& file : files) {
-      const bool gbk = !IsValidUtf8(file.text);
-      for (const Diagnostic& d : file.diagnostics) {
-        out_ += first ? "\n" : ",\n";
-        first = false;
-        Result(file, gbk, d);
+    r += "\n          ]";
+  }
+  if (d.confidence != Confidence::kNone) {
+    r += ",\n" R"(          "properties": {"confidence": )" + JsonString(ConfidenceWord(d.confidence, Lang::kEnglish)) +
+         "}";
+  }
+  r += "\n        }";
+  out_.write(r.data(), static_cast<std::streamsize>(r.size()));
+}
+
+void SarifLog::Finish(const std::vector<SarifNotification>& notifications, bool successful) {
+  out_ << (first_result_ ? "],\n" : "\n      ],\n");
+  out_ << R"(      "invocations": [)" "\n"
+       << R"(        {"executionSuccessful": )" << (successful ? "true" : "false");
+  if (!notifications.empty()) {
+    out_ << ",\n" R"(         "toolExecutionNotifications": [)";
+    for (std::size_t i = 0; i < notifications.size(); ++i) {
+      const SarifNotification& n = notifications[i];
+      out_ << (i == 0 ? "\n" : ",\n") << R"(           {"level": )" << (n.error ? "\"error\"" : "\"warning\"")
+           << R"(, "message": )" << Message(SarifPlainText(n.message));
+      if (!n.path.empty()) {
+        out_ << R"(, "locations": [{"physicalLocation": {"artifactLocation": )" << ArtifactLocation(n.path)
+             << "}}]";
       }
+      out_ << "}";
     }
-    out_ += first ? "]\n" : "\n      ]\n";
-    out_ += "    }\n  ]\n}\n";
-    return std::move(out_);
+    out_ << "\n         ]";
   }
-
- private:
-  std::string Location(const FileDiagnostics& file, bool gbk, const Position& at) const {
-    return R"({"physicalLocation": {"artifactLocation": {"uri": )" + JsonString(PathToUri(file.path)) +
-           R"(}, "region": {"startLine": )" + std::to_string(at.line) + R"(, "startColumn": )" +
-           std::to_string(CharColumn(file.text, at, gbk)) + R"(, "byteOffset": )" + std::to_string(at.offset) +
-           "}}}";
-  }
-
-  void Result(const FileDiagnostics& file, bool gbk, const Diagnostic& d) {
-    const std::size_t rule = RuleIndex(d.kind);
-    out_ += "        {\n";
-    out_ += R"(          "ruleId": )" + JsonString(kRules[rule].id) + ",\n";
-    out_ += R"(          "ruleIndex": )" + std::to_string(rule) + ",\n";
-    out_ += R"(          "level": "error",)" "\n";
-    out_ += R"(          "message": {"text": )" + JsonString(MessageText(d, lang_)) + "},\n";
-    out_ += R"(          "locations": [)" + Location(file, gbk, d.at) + "]";
-    const std::vector<Note> notes = NotesOf(d, lang_);
-    if (!notes.empty()) {
-      out_ += ",\n" R"(          "relatedLocations": [)";
-      for (std::size_t i = 0; i < notes.size(); ++i) {
-        std::string location = Location(file, gbk, notes[i].at);
-        location.pop_back();  // reopen the object to add its id and message
-        out_ += (i == 0 ? "\n            " : ",\n            ") + location + R"(, "id": )" +
-                std::to_string(i + 1) + R"(, "message": {"text": )" + JsonString(notes[i].text) + "}}";
-      }
-      out_ += "\n          ]";
-    }
-    if (d.confidence != Confidence::kNone) {
-      out_ += ",\n" R"(          "properties": {"confidence": )" +
-              JsonString(ConfidenceWord(d.confidence, Lang::kEnglish)) + "}";
-    }
-    out_ += "\n        }";
-  }
-
-  Lang lang_;
-  std::string out_;
-};
-
-bool IsUriSafe(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~' || c == '/' || c == ':';
+  out_ << "}\n      ]\n    }\n  ]\n}\n";
 }
 
-}  // namespace
-
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
-std::string PathToUri(std::string_view path) {
-  std::string slashed(path);
-  for (char& c : slashed) {
-    if (c == '\\') c = '/';
-  }
-  std::string out;
-  std::size_t from = 0;
-  const bool drive = slashed.size() >= 2 && slashed[1] == ':' &&
-                     ((slashed[0] >= 'a' && slashed[0] <= 'z') || (slashed[0] >= 'A' && slashed[0] <= 'Z'));
-  if (drive) {
-    out = "file:///" + slashed.substr(0, 2);
-    from = 2;
-  } else if (!slashed.empty() && slashed[0] == '/') {
-    out = "file://";
-  }
-  for (std::size_t i = from; i < slashed.size(); ++i) {
-    const auto c = static_cast<unsigned char>(slashed[i]);
-    // A ':' in a relative name would read as a URI scheme.
-    if (IsUriSafe(c) && c != ':') {
-      out += static_cast<char>(c);
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
-std::string FormatSarif(const std::vector<FileDiagnostics>& files, Lang lang,
-                        std::string_view tool_version) {
-  return SarifWriter(lang).Write(files, tool_version);
+std::string FormatSarif(std::string_view path, std::string_view text, const std::vector<Diagnostic>& diagnostics,
+                        Lang lang, std::string_view tool_version, std::string_view source_root_uri) {
+  std::ostringstream out;
+  SarifLog log(out, lang, tool_version, source_root_uri);
+  log.Begin();
+  log.BeginFile(path, text);
+  for (const Diagnostic& d : diagnostics) log.AddResult(d);
+  log.Finish({}, true);
+  return out.str();
 }
 
 }  // namespace diag

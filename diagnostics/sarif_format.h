@@ -1,36 +1,73 @@
-// Diagnostics as a SARIF 2.1.0 log, for code-scanning tools.
+// Diagnostics as a SARIF 2.1.0 log, for code-scanning tools (GitHub code
+// scanning, Microsoft's SARIF validator with its GitHub rules).
 //
-// One run of the tool, one result per diagnostic (level "error"), notes as
-// related locations, and a guess's confidence as the result property
-// "confidence". Columns are counted in characters (columnKind
-// "unicodeCodePoints"): a UTF-8 sequence, or in a code page 936 text a
-// double-byte character, is one column. Each region also gives the byte
-// offset. File names become relative or file:// URIs with '\' turned into
-// '/' and other unsafe bytes percent-encoded.
+// One run of the tool: its rules (sarif_rules.h), one result per diagnostic
+// at the diagnostic's PrimaryLocation, its notes as related locations that
+// the result's message links ("[...](1)"), a guess's confidence as the
+// result property "confidence", a partial fingerprint from the code around
+// the result, and one invocation that records whether every input could be
+// read (a notification per input that could not). Columns count characters
+// (columnKind "unicodeCodePoints", text_places.h); each region also gives
+// its byte offset. Relative file names are read against %SRCROOT%, the
+// folder given as `source_root_uri`.
+//
+// The log is written as it goes: memory holds one file's fingerprint counts
+// and column checkpoints, never the log; the work is linear in the output.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "diagnostics/artifact_uri.h"
 #include "diagnostics/diagnostic.h"
 #include "diagnostics/messages.h"
+#include "diagnostics/text_places.h"
 
 namespace diag {
 
-struct FileDiagnostics {
-  std::string path;        // as given on the command line
-  std::string_view text;   // the text the diagnostics refer to
-  std::vector<Diagnostic> diagnostics;
+// Something the run has to say besides its results.
+struct SarifNotification {
+  bool error = true;      // "error", else "warning"
+  std::string path;       // the input concerned, or empty
+  std::string message;
 };
 
-std::string FormatSarif(const std::vector<FileDiagnostics>& files, Lang lang,
-                        std::string_view tool_version);
+class SarifLog {
+ public:
+  SarifLog(std::ostream& out, Lang lang, std::string_view tool_version, std::string_view source_root_uri);
 
-// The URI of a file name as SARIF wants it.
-std::string PathToUri(std::string_view path);
+  // Writes everything before the results.
+  void Begin();
+  // The file whose results follow; `text` must outlive them.
+  void BeginFile(std::string_view path, std::string_view text);
+  void AddResult(const Diagnostic& d);
+  // Writes the rest; `successful` is false when some input went unread.
+  void Finish(const std::vector<SarifNotification>& notifications, bool successful);
 
-// The JSON string literal of UTF-8 text `s`, quotes included.
-std::string JsonString(std::string_view s);
+ private:
+  std::string Location(const Position& at);
+  std::string Fingerprint(const Diagnostic& d, const Position& at);
+
+  std::ostream& out_;
+  Lang lang_;
+  std::string tool_version_;
+  std::string source_root_uri_;
+  bool first_result_ = true;
+  std::string_view text_;
+  std::string artifact_;  // the current file's artifactLocation object
+  std::unique_ptr<TextPlaces> places_;
+  std::unordered_map<std::uint64_t, std::size_t> fingerprint_counts_;
+};
+
+// The whole log of one text, as a string (tests, small texts).
+std::string FormatSarif(std::string_view path, std::string_view text, const std::vector<Diagnostic>& diagnostics,
+                        Lang lang, std::string_view tool_version = "0",
+                        std::string_view source_root_uri = "file:///src/");
 
 }  // namespace diag

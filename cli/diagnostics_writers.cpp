@@ -1,0 +1,127 @@
+#include "cli/diagnostics_writers.h"
+
+#include <vector>
+
+#include "diagnostics/artifact_uri.h"
+#include "diagnostics/compiler_format.h"
+#include "diagnostics/github_format.h"
+#include "diagnostics/sarif_format.h"
+#include "diagnostics/text_places.h"
+
+#ifdef _WIN32
+#include <direct.h>
+#include <cstdlib>
+#else
+#include <unistd.h>
+#endif
+
+#ifndef KESTRINE_VERSION
+#define KESTRINE_VERSION "0"
+#endif
+
+namespace {
+
+diag::Lang LangOf(const CheckOptions& options) {
+  return options.chinese ? diag::Lang::kChinese : diag::Lang::kEnglish;
+}
+
+// Compiler-style lines, or GitHub Actions annotations.
+class LineWriter : public DiagnosticsWriter {
+ public:
+  LineWriter(const CheckOptions& options, std::ostream& out)
+      : out_(out), lang_(LangOf(options)), unit_(options.column_unit), max_errors_(options.max_errors),
+        github_(options.format == CheckOptions::Format::kGithub) {}
+
+  void BeginFile(const std::string& name, std::string_view text) override {
+    name_ = name;
+    places_ = std::make_unique<diag::TextPlaces>(text, unit_);
+  }
+
+  void Write(const diag::Diagnostic& d) override {
+    if (github_) {
+      diag::WriteGithubAnnotations(out_, name_, d, lang_, *places_);
+    } else {
+      diag::WriteCompilerStyle(out_, name_, d, lang_, *places_);
+    }
+  }
+
+  void Finish(std::size_t omitted, bool /*successful*/) override {
+    if (omitted == 0) return;
+    const std::string text = OmittedText(omitted, max_errors_);
+    if (github_) {
+      out_ << "::warning title=kestrine-check::" << diag::GithubMessage(text) << "\n";
+    } else {
+      out_ << "kestrine-check: " << text << "\n";
+    }
+  }
+
+ private:
+  std::ostream& out_;
+  diag::Lang lang_;
+  diag::ColumnUnit unit_;
+  std::size_t max_errors_;
+  bool github_;
+  std::string name_;
+  std::unique_ptr<diag::TextPlaces> places_;
+};
+
+// The folder that relative names are read against: the current one.
+std::string SourceRootUri() {
+  char buffer[4096];
+#ifdef _WIN32
+  const char* folder = _getcwd(buffer, sizeof buffer);
+#else
+  const char* folder = getcwd(buffer, sizeof buffer);
+#endif
+  return folder == nullptr ? "file:///" : diag::FolderUri(folder);
+}
+
+// A name as the log gives it: on Windows, a drive-relative name such as
+// "c:x.c" made absolute, since a URI cannot express it.
+std::string LoggedPath(const std::string& name) {
+#ifdef _WIN32
+  if (name.size() >= 2 && name[1] == ':' && (name.size() == 2 || (name[2] != '\\' && name[2] != '/'))) {
+    char full[4096];
+    if (_fullpath(full, name.c_str(), sizeof full) != nullptr) return full;
+  }
+#endif
+  return name;
+}
+
+class SarifWriter : public DiagnosticsWriter {
+ public:
+  SarifWriter(const CheckOptions& options, std::ostream& out)
+      : log_(out, LangOf(options), KESTRINE_VERSION, SourceRootUri()), max_errors_(options.max_errors) {
+    log_.Begin();
+  }
+
+  void BeginFile(const std::string& name, std::string_view text) override { log_.BeginFile(LoggedPath(name), text); }
+  void Write(const diag::Diagnostic& d) override { log_.AddResult(d); }
+  void Unreadable(const std::string& name, const std::string& reason) override {
+    notifications_.push_back({true, LoggedPath(name), name + ": " + reason});
+  }
+  void Warning(const std::string& name, const std::string& message) override {
+    notifications_.push_back({false, LoggedPath(name), message});
+  }
+  void Finish(std::size_t omitted, bool successful) override {
+    if (omitted > 0) notifications_.push_back({false, "", OmittedText(omitted, max_errors_)});
+    log_.Finish(notifications_, successful);
+  }
+
+ private:
+  diag::SarifLog log_;
+  std::size_t max_errors_;
+  std::vector<diag::SarifNotification> notifications_;
+};
+
+}  // namespace
+
+std::string OmittedText(std::size_t omitted, std::size_t max_errors) {
+  return std::to_string(omitted) + (omitted == 1 ? " more problem" : " more problems") +
+         " not shown (--max-errors=" + std::to_string(max_errors) + ")";
+}
+
+std::unique_ptr<DiagnosticsWriter> MakeDiagnosticsWriter(const CheckOptions& options, std::ostream& out) {
+  if (options.format == CheckOptions::Format::kSarif) return std::make_unique<SarifWriter>(options, out);
+  return std::make_unique<LineWriter>(options, out);
+}
