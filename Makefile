@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-win32 wine-stop bench clean
+.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
 .PHONY: run-window screenshot bench-window tidy accuracy
 
 all: native win32
@@ -50,6 +50,11 @@ test-asan: asan
 test-fuzz: fuzz
 	@bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
+# kestrine-check's SARIF logs through Microsoft's SARIF validator with GitHub's
+# rules (installed from npm into build/tools on first use).
+test-sarif: native
+	@bash scripts/validate-sarif.sh
+
 # Windows tests run in one Wine session (display and wineserver), left running
 # for the next run; `make wine-stop` ends it.
 test-win32: win32
@@ -59,7 +64,7 @@ test-win32: win32
 wine-stop:
 	@bash scripts/wine-session.sh stop
 
-test: test-native test-asan test-fuzz test-win32
+test: test-native test-asan test-fuzz test-sarif test-win32
 
 bench: native
 	@./build/native/bench/kestrine-bench

@@ -19,6 +19,9 @@ fi
 for p in "${packages[@]}"; do
   have_pkg "$p" || need+=("$p")
 done
+# npm installs the SARIF validator that make test runs (scripts/install-sarif-validator.sh);
+# a Node.js installed otherwise than from Debian's packages will do.
+command -v npm >/dev/null || need+=(nodejs npm)
 
 if ((${#need[@]})); then
   echo "install-deps: installing ${need[*]}"
