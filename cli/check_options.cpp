@@ -139,6 +139,9 @@ class Parser {
     if (o_.help || o_.version) return;
     if (o_.diagnostics && !reportOption_.empty()) {
       parsed_.error = reportOption_ + " applies to the report, not to --diagnostics";
+    } else if (o_.output != CheckOptions::Output::kReport && (o_.as_is || o_.utf8)) {
+      parsed_.error = std::string(o_.as_is ? "--as-is" : "--utf8") + " applies to the report, not to " +
+                      (o_.output == CheckOptions::Output::kNumbered ? "--number" : "--strip");
     } else if (!o_.diagnostics && !diagnosticsOption_.empty()) {
       parsed_.error = diagnosticsOption_ + " applies to --diagnostics only";
     } else if (columnUnitGiven_ && o_.format == CheckOptions::Format::kSarif) {

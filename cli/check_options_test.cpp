@@ -18,7 +18,8 @@ TEST(CheckOptionsTest, GoodCommandLines) {
       {{}, Output::kReport, false, false, {"-"}},
       {{"a.c"}, Output::kReport, false, false, {"a.c"}},
       {{"--as-is", "a.c", "-", "b.c"}, Output::kReport, true, false, {"a.c", "-", "b.c"}},
-      {{"--utf8", "--number"}, Output::kNumbered, false, true, {"-"}},
+      {{"--utf8", "--as-is"}, Output::kReport, true, true, {"-"}},
+      {{"--number"}, Output::kNumbered, false, false, {"-"}},
       {{"--strip", "--strip", "x"}, Output::kStripped, false, false, {"x"}},
       {{"--", "--as-is"}, Output::kReport, false, false, {"--as-is"}},
   };
@@ -81,6 +82,8 @@ TEST(CheckOptionsTest, BadCommandLines) {
       {{"--diagnostics", "--number"}, "--number applies to the report, not to --diagnostics"},
       {{"--utf8", "--format=sarif"}, "--utf8 applies to the report, not to --diagnostics"},
       {{"--lang=zh", "a.c"}, "--lang applies to --diagnostics only"},
+      {{"--utf8", "--number"}, "--utf8 applies to the report, not to --number"},
+      {{"--strip", "--as-is"}, "--as-is applies to the report, not to --strip"},
       {{"--max-errors", "3"}, "--max-errors applies to --diagnostics only"},
       {{"--format=sarif", "--column-unit=display"},
        "--column-unit does not apply to --format=sarif, whose columns count characters"},

@@ -21,6 +21,7 @@
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
+#include "diagnostics/primary_location.h"
 #include "diagnostics/sarif_format.h"
 
 namespace {
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<diag::Diagnostic> found = diag::Diagnose(text);
   std::uint32_t previous = 0;
   for (const diag::Diagnostic& d : found) {
-    Require(d.at.offset >= previous, "diagnostics are in text order");
-    previous = d.at.offset;
+    Require(diag::PrimaryLocation(d).offset >= previous, "diagnostics are in text order of where they are shown");
+    previous = diag::PrimaryLocation(d).offset;
     Require(PointsInto(text, scan, d.at), "a diagnostic points into the text");
     if (IsBracketKind(d.kind)) Require(text[d.at.offset] == d.bracket, "a diagnostic names its bracket");
     if (d.has_other) Require(PointsInto(text, scan, d.other), "a note points into the text");
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   diag::DiagnoseOptions plain;
   plain.use_indentation = false;
   (void)diag::Diagnose(text, plain);
-  (void)diag::FormatCompilerStyle("fuzz.c", found, diag::Lang::kChinese);
-  (void)diag::FormatSarif({{"fuzz.c", text, found}}, diag::Lang::kEnglish, "0");
+  (void)diag::FormatCompilerStyle("fuzz.c", text, found, diag::Lang::kChinese, diag::ColumnUnit::kDisplay);
+  (void)diag::FormatSarif("fuzz.c", text, found, diag::Lang::kEnglish);
   return 0;
 }
