@@ -68,6 +68,7 @@ test: test-native test-asan test-fuzz test-sarif test-win32
 
 bench: native
 	@./build/native/bench/kestrine-bench
+	@python3 bench/memory_bench.py
 
 # Top-1 accuracy of kestrine-check --diagnostics on deleted brackets, beside gcc's and clang's.
 accuracy: native

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""kestrine-check's peak memory per input byte, and the SARIF writer's growth.
+
+    bench/memory_bench.py [KESTRINE_CHECK]   (default build/native/cli/kestrine-check)
+
+The input is the worst case of every mode: 10^7 '(' (each one a note in the
+report, a problem for the diagnostics). Each mode runs as its own process;
+its output goes through a pipe and is counted, never kept, and the peak
+resident memory is the kernel's (ru_maxrss of the child). Targets:
+
+  report        peak <= 1.25 x (input + report + the engine's stack cells),
+                where every open bracket holds one heap cell (32 bytes with
+                glibc's allocator): the report is built whole, the rest is
+                bounded by the input;
+  --diagnostics peak <= 200 bytes per input byte, and the same with every
+                problem written (--max-errors=0) as with the first 100:
+                output is streamed, never kept;
+  SARIF         the same with every result written as with the first 100;
+                300 000 '(' take at most 4 times as long as 100 000 (linear:
+                3; a column recounted from its line's start: 9).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CHECK = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/native/cli/kestrine-check")
+HUGE = 10_000_000
+STACK_CELL = 32
+MB = 1 << 20
+
+
+def run(args, path):
+    """Runs kestrine-check; returns (peak bytes, output bytes, seconds, status)."""
+    start = time.monotonic()
+    proc = subprocess.Popen([CHECK, *args, path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = 0
+    while True:
+        chunk = proc.stdout.read(1 << 20)
+        if not chunk:
+            break
+        out += len(chunk)
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return usage.ru_maxrss * 1024, out, time.monotonic() - start, proc.returncode
+
+
+def write_parens(folder, count):
+    path = os.path.join(folder, "parens_%d.c" % count)
+    with open(path, "wb") as f:
+        f.write(b"(" * count)
+    return path
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="kestrine-membench.") as folder:
+        huge = write_parens(folder, HUGE)
+        print("kestrine-check on %d '(' (%.1f MB); peak resident memory per input byte:" % (HUGE, HUGE / MB))
+        print("  %-40s %10s %12s %10s %8s" % ("mode", "peak MB", "output MB", "B/byte", "seconds"))
+        peaks = {}
+        for label, args in [
+            ("report (code page 936)", []),
+            ("report --utf8", ["--utf8"]),
+            ("--diagnostics (first 100)", ["--diagnostics"]),
+            ("--diagnostics --max-errors=0", ["--diagnostics", "--max-errors=0"]),
+            ("--format=sarif (first 100)", ["--format=sarif"]),
+            ("--format=sarif --max-errors=0", ["--format=sarif", "--max-errors=0"]),
+        ]:
+            peak, out, seconds, status = run(args, huge)
+            peaks[label] = (peak, out)
+            print("  %-40s %10.1f %12.1f %10.1f %8.1f" % (label, peak / MB, out / MB, peak / HUGE, seconds))
+            if status != 1:
+                failures.append("%s: status %d, not 1" % (label, status))
+
+        report_peak, report_out = peaks["report (code page 936)"]
+        bound = 1.25 * (HUGE + report_out + STACK_CELL * HUGE)
+        print("  report: peak %.1f MB, target <= %.1f MB (1.25 x (input + report + stack cells))"
+              % (report_peak / MB, bound / MB))
+        if report_peak > bound:
+            failures.append("report: peak %.1f MB over %.1f MB" % (report_peak / MB, bound / MB))
+        for first, every in [("--diagnostics (first 100)", "--diagnostics --max-errors=0"),
+                             ("--format=sarif (first 100)", "--format=sarif --max-errors=0")]:
+            a, b = peaks[first][0], peaks[every][0]
+            if b > 200 * HUGE or b > 1.1 * a + 16 * MB:
+                failures.append("%s: peak %.1f MB (first 100: %.1f MB): output is kept" % (every, b / MB, a / MB))
+
+        print("SARIF with every result written, time by size (CPU-bound; the machine may be shared):")
+        times = {}
+        for count in (100_000, 300_000):
+            path = write_parens(folder, count)
+            best = min(run(["--format=sarif", "--max-errors=0"], path)[2] for _ in range(3))
+            times[count] = best
+            print("  %7d '(': %.2f s" % (count, best))
+        ratio = times[300_000] / times[100_000]
+        print("  300 000 / 100 000: %.2f x (target <= 4; linear 3)" % ratio)
+        if ratio > 4:
+            failures.append("SARIF grows %.2f x from 100 000 to 300 000" % ratio)
+
+    for failure in failures:
+        print("memory_bench: FAILED: " + failure, file=sys.stderr)
+    if not failures:
+        print("memory_bench: every target met")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
