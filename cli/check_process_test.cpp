@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+// Full disks, closed descriptors and broken pipes as POSIX systems give them.
+#ifndef _WIN32
+
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include <csignal>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -50,11 +51,9 @@ int RunWith(const BadInputCase& c, std::string& err) {
       fd = 1000;  // no test opens that many files
       break;
     case Sink::kBrokenPipe:
-#ifndef _WIN32
       EXPECT_EQ(pipe(pipeEnds), 0);
       close(pipeEnds[0]);
       fd = pipeEnds[1];
-#endif
       break;
   }
   std::ostringstream errStream;
@@ -68,7 +67,6 @@ int RunWith(const BadInputCase& c, std::string& err) {
 }
 
 TEST(CheckProcessTest, BadInputsAndOutputsGiveAStatusAndAMessage) {
-#ifndef _WIN32
   std::signal(SIGPIPE, SIG_IGN);
   const std::string missing = testing::TempDir() + "kestrine_process_missing.c";
   const std::string folder = testing::TempDir();
@@ -108,7 +106,8 @@ TEST(CheckProcessTest, BadInputsAndOutputsGiveAStatusAndAMessage) {
     EXPECT_EQ(RunWith(c, err), c.status) << c.what;
     EXPECT_EQ(err, c.err) << c.what;
   }
-#endif
 }
 
 }  // namespace
+
+#endif  // _WIN32

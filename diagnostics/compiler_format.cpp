@@ -21,7 +21,7 @@ void Line(std::string& out, std::string_view file, const Place& at, const char* 
 void WriteCompilerStyle(std::ostream& out, std::string_view file, const Diagnostic& d, Lang lang,
                         TextPlaces& places) {
   std::string lines;
-  Line(lines, file, places.At(PrimaryLocation(d).offset), "error", MessageText(d, lang));
+  Line(lines, file, places.At(PrimaryLocation(d).offset), "error", MessageText(d, lang, &places));
   for (const Note& note : NotesOf(d, lang)) Line(lines, file, places.At(note.at.offset), "note", note.text);
   out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
 }

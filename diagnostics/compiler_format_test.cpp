@@ -31,12 +31,14 @@ TEST(CompilerFormat, NothingForACleanText) {
   EXPECT_EQ(FormatCompilerStyle("a.c", "f(a[1]);", Diagnose("f(a[1]);"), Lang::kEnglish), "");
 }
 
-TEST(CompilerFormat, DisplayColumns) {
-  const std::string text = "\t/* \xE4\xB8\xAD */ )\n";
+TEST(CompilerFormat, DisplayColumnsInTheLinesAndTheMessages) {
+  const std::string text = "\t/* \xE4\xB8\xAD */ f(]\n";
   EXPECT_EQ(FormatCompilerStyle("a.c", text, Diagnose(text), Lang::kEnglish, ColumnUnit::kByte),
-            "a.c:1:12: error: unmatched ')'\n");
+            "a.c:1:14: error: expected ')' to close '(' at 1:13, found ']'\n"
+            "a.c:1:13: note: '(' opened here\n");
   EXPECT_EQ(FormatCompilerStyle("a.c", text, Diagnose(text), Lang::kEnglish, ColumnUnit::kDisplay),
-            "a.c:1:18: error: unmatched ')'\n");
+            "a.c:1:20: error: expected ')' to close '(' at 1:19, found ']'\n"
+            "a.c:1:19: note: '(' opened here\n");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string GithubProperty(std::string_view text) { return Escaped(text, true); 
 void WriteGithubAnnotations(std::ostream& out, std::string_view file, const Diagnostic& d, Lang lang,
                             TextPlaces& places) {
   std::string lines;
-  Command(lines, "error", file, places.At(PrimaryLocation(d).offset), "kestrine-check", MessageText(d, lang));
+  Command(lines, "error", file, places.At(PrimaryLocation(d).offset), "kestrine-check", MessageText(d, lang, &places));
   for (const Note& note : NotesOf(d, lang)) {
     Command(lines, "notice", file, places.At(note.at.offset), "kestrine-check note", note.text);
   }

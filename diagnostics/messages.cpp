@@ -8,7 +8,12 @@ namespace {
 
 std::string Quoted(char c) { return std::string("'") + c + "'"; }
 
-std::string PlaceOf(const Position& p) { return std::to_string(p.line) + ":" + std::to_string(p.column); }
+// "LINE:COL" of `p`, in the unit of `places` when given, else in bytes.
+std::string PlaceOf(const Position& p, TextPlaces* places) {
+  if (places == nullptr) return std::to_string(p.line) + ":" + std::to_string(p.column);
+  const Place place = places->At(p.offset);
+  return std::to_string(place.line) + ":" + std::to_string(place.column);
+}
 
 }  // namespace
 
@@ -23,18 +28,18 @@ std::string ConfidenceWord(Confidence confidence, Lang lang) {
   return "";
 }
 
-std::string MessageText(const Diagnostic& d, Lang lang) {
+std::string MessageText(const Diagnostic& d, Lang lang, TextPlaces* places) {
   const bool zh = lang == Lang::kChinese;
   if (FixComesFirst(d)) {
     // Shown where the missing bracket goes; the bracket it belongs to is named.
     const std::string missing = Quoted(PartnerOf(d.bracket));
     const std::string bracket = Quoted(d.bracket);
     if (d.kind == DiagnosticKind::kNeverClosed) {
-      return zh ? "缺少 " + missing + "（" + PlaceOf(d.at) + " 处的 " + bracket + " 始终没有闭合）"
-                : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at) + " is never closed)";
+      return zh ? "缺少 " + missing + "（" + PlaceOf(d.at, places) + " 处的 " + bracket + " 始终没有闭合）"
+                : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at, places) + " is never closed)";
     }
-    return zh ? "缺少 " + missing + "（" + PlaceOf(d.at) + " 处的 " + bracket + " 没有与之配对的开括号）"
-              : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at) + " has no opener)";
+    return zh ? "缺少 " + missing + "（" + PlaceOf(d.at, places) + " 处的 " + bracket + " 没有与之配对的开括号）"
+              : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at, places) + " has no opener)";
   }
   switch (d.kind) {
     case DiagnosticKind::kUnmatchedCloser:
@@ -42,9 +47,9 @@ std::string MessageText(const Diagnostic& d, Lang lang) {
     case DiagnosticKind::kWrongCloser: {
       const std::string want = Quoted(PartnerOf(d.other_bracket));
       const std::string open = Quoted(d.other_bracket);
-      return zh ? "应为 " + want + " 以闭合 " + PlaceOf(d.other) + " 处的 " + open + "，却遇到 " +
+      return zh ? "应为 " + want + " 以闭合 " + PlaceOf(d.other, places) + " 处的 " + open + "，却遇到 " +
                       Quoted(d.bracket)
-                : "expected " + want + " to close " + open + " at " + PlaceOf(d.other) + ", found " +
+                : "expected " + want + " to close " + open + " at " + PlaceOf(d.other, places) + ", found " +
                       Quoted(d.bracket);
     }
     case DiagnosticKind::kNeverClosed:

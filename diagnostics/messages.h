@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "diagnostics/diagnostic.h"
+#include "diagnostics/text_places.h"
 
 namespace diag {
 
 enum class Lang { kEnglish, kChinese };
 
-// The error message of `d`, e.g. "unmatched '}'".
-std::string MessageText(const Diagnostic& d, Lang lang);
+// The error message of `d`, e.g. "unmatched '}'". The places it names
+// ("... at 8:30 ...") are in the unit of `places` (of the text `d` was
+// found in) when given, else in bytes.
+std::string MessageText(const Diagnostic& d, Lang lang, TextPlaces* places = nullptr);
 
 // A secondary position and what it says.
 struct Note {

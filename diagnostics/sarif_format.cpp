@@ -106,7 +106,7 @@ void SarifLog::AddResult(const Diagnostic& d) {
   const std::size_t rule = SarifRuleIndex(d.kind);
   const Position& primary = PrimaryLocation(d);
   const std::vector<Note> notes = NotesOf(d, lang_);
-  std::string message = SarifPlainText(MessageText(d, lang_));
+  std::string message = SarifPlainText(MessageText(d, lang_, places_.get()));
   for (std::size_t i = 0; i < notes.size(); ++i) {
     message += (i == 0 ? " — [" : "; [") + SarifPlainText(notes[i].text) + "](" + std::to_string(i + 1) + ")";
   }
