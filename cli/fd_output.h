@@ -9,7 +9,7 @@
 class FdOutput : public std::streambuf {
  public:
   explicit FdOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
-  ~FdOutput() override { sync(); }
+  ~FdOutput() override { Drain(); }
   FdOutput(const FdOutput&) = delete;
   FdOutput& operator=(const FdOutput&) = delete;
 
