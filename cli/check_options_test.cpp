@@ -36,20 +36,20 @@ TEST(CheckOptionsTest, GoodCommandLines) {
 TEST(CheckOptionsTest, ValuesInTheSameOrTheNextArgument) {
   const struct {
     std::vector<std::string> args;
-    Format format;
-    bool chinese;
-    std::size_t maxErrors;
-    diag::ColumnUnit unit;
     std::vector<std::string> files;
+    std::size_t maxErrors;
+    Format format;
+    diag::ColumnUnit unit;
+    bool chinese;
   } cases[] = {
-      {{"--diagnostics"}, Format::kText, false, 100, diag::ColumnUnit::kByte, {"-"}},
-      {{"--format=sarif", "--lang=zh", "a.c"}, Format::kSarif, true, 100, diag::ColumnUnit::kByte, {"a.c"}},
-      {{"--format", "sarif", "--lang", "zh", "a.c"}, Format::kSarif, true, 100, diag::ColumnUnit::kByte, {"a.c"}},
+      {{"--diagnostics"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, false},
+      {{"--format=sarif", "--lang=zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, true},
+      {{"--format", "sarif", "--lang", "zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, true},
       {{"--format", "github", "--max-errors", "5", "--column-unit", "display"},
-       Format::kGithub, false, 5, diag::ColumnUnit::kDisplay, {"-"}},
+       {"-"}, 5, Format::kGithub, diag::ColumnUnit::kDisplay, false},
       {{"--diagnostics", "--max-errors=0", "--lang=en", "--column-unit=byte", "-"},
-       Format::kText, false, 0, diag::ColumnUnit::kByte, {"-"}},
-      {{"--format=text", "--", "--max-errors"}, Format::kText, false, 100, diag::ColumnUnit::kByte, {"--max-errors"}},
+       {"-"}, 0, Format::kText, diag::ColumnUnit::kByte, false},
+      {{"--format=text", "--", "--max-errors"}, {"--max-errors"}, 100, Format::kText, diag::ColumnUnit::kByte, false},
   };
   for (const auto& c : cases) {
     const ParsedCheckOptions parsed = ParseCheckOptions(c.args);

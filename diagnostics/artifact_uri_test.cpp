@@ -8,20 +8,20 @@ namespace {
 TEST(ArtifactUri, NamesReadAsPathsOfTheirSystem) {
   const struct {
     const char* path;
-    PathStyle style;
     const char* uri;
+    PathStyle style;
     bool relative;
   } cases[] = {
-      {"src/a.c", PathStyle::kPosix, "src/a.c", true},
-      {"/home/u/a b.c", PathStyle::kPosix, "file:///home/u/a%20b.c", false},
-      {"a\\b.c", PathStyle::kPosix, "a%5Cb.c", true},  // a backslash is part of a POSIX name
-      {"c:x.c", PathStyle::kPosix, "c%3Ax.c", true},   // and so is a colon
-      {"\xD6\xD0.c", PathStyle::kPosix, "%D6%D0.c", true},
-      {"src\\a.c", PathStyle::kWindows, "src/a.c", true},
-      {"C:\\work\\a.c", PathStyle::kWindows, "file:///C:/work/a.c", false},
-      {"c:/work/a.c", PathStyle::kWindows, "file:///c:/work/a.c", false},
-      {"\\\\server\\share\\a.c", PathStyle::kWindows, "file://server/share/a.c", false},
-      {"\\top.c", PathStyle::kWindows, "file:///top.c", false},
+      {"src/a.c", "src/a.c", PathStyle::kPosix, true},
+      {"/home/u/a b.c", "file:///home/u/a%20b.c", PathStyle::kPosix, false},
+      {"a\\b.c", "a%5Cb.c", PathStyle::kPosix, true},  // a backslash is part of a POSIX name
+      {"c:x.c", "c%3Ax.c", PathStyle::kPosix, true},   // and so is a colon
+      {"\xD6\xD0.c", "%D6%D0.c", PathStyle::kPosix, true},
+      {"src\\a.c", "src/a.c", PathStyle::kWindows, true},
+      {"C:\\work\\a.c", "file:///C:/work/a.c", PathStyle::kWindows, false},
+      {"c:/work/a.c", "file:///c:/work/a.c", PathStyle::kWindows, false},
+      {R"(\\server\share\a.c)", "file://server/share/a.c", PathStyle::kWindows, false},
+      {"\\top.c", "file:///top.c", PathStyle::kWindows, false},
   };
   for (const auto& c : cases) {
     const ArtifactUri uri = PathToUri(c.path, c.style);
