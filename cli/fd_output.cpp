@@ -1,10 +1,10 @@
 #include "cli/fd_output.h"
 
 #include <cerrno>
-#include <climits>
 
 #ifdef _WIN32
 #include <io.h>
+#include <cstdlib>
 #else
 #include <unistd.h>
 #endif
@@ -20,6 +20,12 @@ bool FdOutput::WriteAll(const char* data, std::size_t size) {
     if (written < 0) {
       if (errno == EINTR) continue;
       error_ = errno != 0 ? errno : EIO;
+#ifdef _WIN32
+      // A pipe whose reader has gone, whatever errno the C library made of
+      // the system's code (ERROR_BROKEN_PIPE, ERROR_NO_DATA, or under Wine
+      // ERROR_PIPE_NOT_CONNECTED, which its C library makes EINVAL).
+      if (_doserrno == 109 || _doserrno == 232 || _doserrno == 233) error_ = EPIPE;
+#endif
     } else if (written == 0) {
       error_ = EIO;
     } else {
