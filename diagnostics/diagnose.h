@@ -2,8 +2,8 @@
 // culprit when the braces do not balance.
 //
 // The result is in text order of the primary positions (PrimaryLocation:
-// where each problem is shown); an empty result
-// means the text balances. The text may hold any bytes; positions are kept
+// where each problem is shown); an empty result means the text balances.
+// The text may hold any bytes; positions are kept
 // in 32 bits, so it must be smaller than 4 GiB. The work grows linearly with
 // the text (the culprit search re-pairs the brackets at most a fixed number
 // of times).
