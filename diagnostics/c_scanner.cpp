@@ -1,5 +1,7 @@
 #include "diagnostics/c_scanner.h"
 
+#include "diagnostics/conditional_branches.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -156,8 +158,8 @@ class Scanner {
       result_.directives.push_back(directive);
       line.kind = LineStart::kDirective;
       FollowConditional(i_ + 1);
-    } else if (Disabled()) {
-      line.kind = LineStart::kDirective;  // text that "#if 0" leaves out
+    } else if (Skipped()) {
+      line.kind = LineStart::kDirective;  // text of a branch not taken
     } else if (c == '/' && (At(Logical(i_ + 1)) == '*' || At(Logical(i_ + 1)) == '/')) {
       line.kind = LineStart::kComment;
     } else if (c == '}') {
@@ -169,28 +171,17 @@ class Scanner {
     }
   }
 
-  bool Disabled() const { return disabled_depth_ > 0; }
+  bool Disabled() const { return branches_.LeftOut(); }
+  bool Skipped() const { return branches_.Skipped(); }
 
-  // Keeps count of the conditionals around text left out by "#if 0": from
-  // it to its "#else", "#elif" or "#endif", nested conditionals included.
+  // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
     while (At(i) == ' ' || At(i) == '\t') ++i;
     std::size_t j = i;
     while (j < n_ && IsIdentChar(At(j))) ++j;
     const std::string_view word = t_.substr(i, j - i);
-    if (Disabled()) {
-      if (word == "if" || word == "ifdef" || word == "ifndef") {
-        ++disabled_depth_;
-      } else if (word == "endif") {
-        --disabled_depth_;
-      } else if (disabled_depth_ == 1 && (word == "else" || word.substr(0, 4) == "elif")) {
-        disabled_depth_ = 0;
-      }
-      return;
-    }
-    if (word != "if") return;
     while (At(j) == ' ' || At(j) == '\t') ++j;
-    if (At(j) == '0' && !IsIdentChar(At(j + 1))) disabled_depth_ = 1;
+    branches_.Follow(word, At(j) == '0' && !IsIdentChar(At(j + 1)));
   }
 
   // "name:" (not "name::"), "case ..." or "default".
@@ -211,7 +202,7 @@ class Scanner {
     if (first) line.first_code = static_cast<std::int64_t>(i);
     line.last_code = static_cast<std::int64_t>(i);
     if (in_directive_) result_.directives.back().end = Here(i + 1);
-    if (in_directive_ || Disabled()) return;
+    if (in_directive_ || Skipped()) return;
     previous_code_ = current_code_;
     current_code_ = t_[i];
     if (statement_pending_) {
@@ -260,11 +251,11 @@ class Scanner {
         state_ = State::kChar;
         break;
       case ';':
-        if (!in_directive_ && !Disabled() && paren_depth_ == 0) statement_pending_ = true;
+        if (!in_directive_ && !Skipped() && paren_depth_ == 0) statement_pending_ = true;
         break;
       case ':':
         // The colon of a label ("out:", "case 1:") ends it like a statement.
-        if (!in_directive_ && !Disabled() && paren_depth_ == 0 && Line().kind == LineStart::kLabel &&
+        if (!in_directive_ && !Skipped() && paren_depth_ == 0 && Line().kind == LineStart::kLabel &&
             !label_done_ &&
             At(i_ + 1) != ':') {
           statement_pending_ = true;
@@ -311,7 +302,7 @@ class Scanner {
   }
 
   void Bracket(char c) {
-    if (Disabled()) return;
+    if (Skipped()) return;
     BracketToken token;
     token.ch = c;
     token.at = Here(i_);
@@ -397,7 +388,7 @@ class Scanner {
   bool line_spliced_ = false;
   bool label_done_ = false;
   bool in_directive_ = false;
-  int disabled_depth_ = 0;  // conditionals open since "#if 0", 0 outside
+  ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;
   int paren_depth_ = 0;
@@ -410,40 +401,5 @@ class Scanner {
 }  // namespace
 
 ScanResult ScanC(std::string_view text) { return Scanner(text).Run(); }
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;  // no UTF-16 surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i < len) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return false;
-    }
-    i += len;
-  }
-  return true;
-}
 
 }  // namespace diag

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 #include "diagnostics/indent_index.h"
 
@@ -15,6 +16,8 @@ constexpr int kMaxTrials = 24;
 struct Candidate {
   Insertion insertion;
   bool strong = false;
+  bool doubled = false;            // the second of two braces in a row
+  std::int64_t source_offset = 0;  // of the bracket that suggested it
 };
 
 class CulpritSearch {
@@ -22,7 +25,9 @@ class CulpritSearch {
   CulpritSearch(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
       : scan_(scan), base_(base), text_size_(text_size),
         statements_(Widths(scan, /*statement_starts_only=*/true)),
-        code_lines_(Widths(scan, /*statement_starts_only=*/false)) {}
+        code_lines_(Widths(scan, /*statement_starts_only=*/false)),
+        last_code_line_(LastCodeLines(scan)),
+        directives_(DirectivesUpTo(scan)) {}
 
   CulpritGuess Run() {
     int balance = 0;
@@ -32,6 +37,7 @@ class CulpritSearch {
     }
     if (balance == 0) return {};
     std::vector<Candidate> candidates = balance > 0 ? LostClosers() : LostOpeners();
+    NearestFirst(&candidates, balance > 0);
     const auto wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
 
     CulpritGuess guess;
@@ -78,6 +84,74 @@ class CulpritSearch {
       if (is_brace(p.item) || wrong_for_brace) ++count;
     }
     return count;
+  }
+
+  // Any insertion before the real place shifts the pairs up to it and may
+  // balance as well, so candidates are tried from where the plain nesting
+  // answer points: for a lost '}', from the first '{' left open onwards (the
+  // '}' went missing inside its block); for a lost '{', from the first '}'
+  // without an opener backwards. Doubled braces go first: they need no
+  // indentation to be seen.
+  void NearestFirst(std::vector<Candidate>* candidates, bool lost_closer) const {
+    std::int64_t pivot = -1;
+    for (const BracketProblem& p : base_.problems) {
+      if (IsInsertion(p.item)) continue;
+      const BracketToken& t = scan_.brackets[static_cast<std::size_t>(p.item)];
+      const bool wanted = lost_closer ? t.ch == '{' && p.kind == BracketProblemKind::kNeverClosed
+                                      : t.ch == '}' && p.kind == BracketProblemKind::kUnmatchedCloser;
+      if (wanted) {
+        pivot = t.at.offset;
+        break;
+      }
+    }
+    if (pivot < 0) return;
+    auto key = [&](const Candidate& c) {
+      const std::int64_t at = c.source_offset;
+      const bool near_side = lost_closer ? at >= pivot : at <= pivot;
+      const std::int64_t distance = at >= pivot ? at - pivot : pivot - at;
+      return std::make_tuple(c.doubled ? 0 : 1, near_side ? 0 : 1, distance);
+    };
+    std::stable_sort(candidates->begin(), candidates->end(),
+                     [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+  }
+
+  // Per line (0-based): the last line at or before it with code that is no
+  // directive (or -1), and the directive lines up to it.
+  static std::vector<int> LastCodeLines(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    int seen = -1;
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      const LineInfo& line = scan.lines[l];
+      if (line.last_code >= 0 && line.kind != LineStart::kDirective) seen = static_cast<int>(l);
+      last[l] = seen;
+    }
+    return last;
+  }
+  static std::vector<int> DirectivesUpTo(const ScanResult& scan) {
+    std::vector<int> count(scan.lines.size() + 1, 0);
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      count[l + 1] = count[l] + (scan.lines[l].kind == LineStart::kDirective ? 1 : 0);
+    }
+    return count;
+  }
+
+  // Where a lost '}' goes when the block is back at its opening indentation
+  // on line `back` (0-based; the number of lines at the end of the text):
+  // before that line's code, unless a directive stands between it and the
+  // block's last code (the '}' went before the directive), or the brace is
+  // an initializer's, whose '}' ends the line of its last element; then just
+  // after that last code. `own` is the opener's line, the earliest answer.
+  Position LostCloserPlace(int back, int own, bool initializer) const {
+    int l = back > 0 ? last_code_line_[static_cast<std::size_t>(back - 1)] : -1;
+    if (l < own) l = own;
+    const bool at_end = back >= static_cast<int>(scan_.lines.size());
+    const bool directive_between = !at_end && directives_[static_cast<std::size_t>(back)] >
+                                                  directives_[static_cast<std::size_t>(l) + 1];
+    if (!at_end && !directive_between && !initializer) {
+      return At(static_cast<std::uint32_t>(Line(back + 1).first_code), back + 1);
+    }
+    const LineInfo& info = scan_.lines[static_cast<std::size_t>(l)];
+    return At(static_cast<std::uint32_t>(info.last_code + 1), l + 1);
   }
 
   // Lines that say something about nesting: code, and (when looking ahead
@@ -129,8 +203,7 @@ class CulpritSearch {
       // The braces of an initializer (or of a compound literal) hold no
       // statements: their lines are judged all alike, from the brace's own
       // line.
-      const bool initializer = t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' ||
-                               t.after == '[' || t.after == '{';
+      const bool initializer = IsInitializer(t);
       const IndentIndex& lines = initializer ? code_lines_ : statements_;
       const int width = Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
@@ -148,18 +221,44 @@ class CulpritSearch {
         const LineInfo& line = scan_.lines[static_cast<std::size_t>(back)];
         if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
         if (partner >= 0 && partner < line.first_code) continue;
-        c.insertion.at = At(static_cast<std::uint32_t>(line.first_code), back + 1);
+        c.insertion.at = LostCloserPlace(back, own, initializer);
       } else {
         if (partner >= 0) continue;
-        const int last = static_cast<int>(scan_.lines.size());
-        c.insertion.at = At(text_size_, last);
+        c.insertion.at = LostCloserPlace(static_cast<int>(scan_.lines.size()), own, initializer);
       }
       const bool deep_body = body >= 0 && body != back;
       const bool code_after = Line(t.at.line).last_code > static_cast<std::int64_t>(t.at.offset);
       c.strong = deep_body || code_after;
+      c.source_offset = t.at.offset;
       out.push_back(c);
     }
+    AddDoubledBraces(&out);
     return out;
+  }
+
+  // "if (x) { {": a '{' right after another of a statement (not of an
+  // initializer, where "{{" is common), whose surplus brace an assumed '}'
+  // between the two cancels.
+  void AddDoubledBraces(std::vector<Candidate>* out) const {
+    for (std::size_t i = 1; i < scan_.brackets.size(); ++i) {
+      const BracketToken& first = scan_.brackets[i - 1];
+      const BracketToken& second = scan_.brackets[i];
+      if (first.ch != '{' || second.ch != '{' || second.after != '{' || first.in_directive || second.in_directive) {
+        continue;
+      }
+      if (IsInitializer(first)) continue;
+      Candidate c;
+      c.insertion.ch = '}';
+      c.insertion.at = second.at;
+      c.strong = true;
+      c.doubled = true;
+      c.source_offset = second.at.offset;
+      out->push_back(c);
+    }
+  }
+
+  static bool IsInitializer(const BracketToken& t) {
+    return t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' || t.after == '[' || t.after == '{';
   }
 
   std::vector<Candidate> LostOpeners() const {
@@ -205,6 +304,7 @@ class CulpritSearch {
           line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
       c.insertion.at = At(offset, end);
       c.strong = !has_brace;
+      c.source_offset = u.at.offset;
       out.push_back(c);
     }
     std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
@@ -218,6 +318,8 @@ class CulpritSearch {
   std::uint32_t text_size_;
   IndentIndex statements_;  // lines that begin a statement or with '}'
   IndentIndex code_lines_;  // every line that begins with code
+  std::vector<int> last_code_line_;  // see LastCodeLines
+  std::vector<int> directives_;      // see DirectivesUpTo
 };
 
 }  // namespace

@@ -141,6 +141,44 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"5:5 unmatched } -> 2:11 high"}},
+        Case{"LostCloseBeforeDirective",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "        g();\n"
+             "#endif\n"
+             "    h();\n"
+             "}\n",
+             {"3:12 never-closed { -> 4:13 high"}},
+        Case{"LostCloseOfInitializerRow",
+             "static const struct opt o[] = {\n"
+             "    { \"a\", 1 },\n"
+             "    { \"b\", 2 ,\n"
+             "    { \"c\", 3 },\n"
+             "};\n",
+             {"3:5 never-closed { -> 3:15 high"}},
+        Case{"DoubledBrace",
+             "void f(int x) {\n"
+             "    if (x) { {\n"
+             "        g();\n"
+             "    }\n"
+             "}\n",
+             {"2:12 never-closed { -> 2:14 high"}},
+        Case{"DoubledBraceOnTheNextLine",
+             "void\nf (int x)\n{\n  if (x)\n    {\n    {\n      g ();\n    }\n}\n",
+             {"5:5 never-closed { -> 6:5 high"}},
+        Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
+        Case{"OneBranchOfAConditionalCounts",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "#else\n"
+             "    if (!x) {\n"
+             "#endif\n"
+             "        g();\n"
+             "    }\n"
+             "}\n",
+             {}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"
