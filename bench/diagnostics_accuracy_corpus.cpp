@@ -136,7 +136,9 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int cou
   std::vector<Mutation> pool;
   for (const SourceFile& file : corpus.files) {
     const diag::ScanResult scan = diag::ScanC(file.text);
-    for (const diag::BracketToken& t : scan.brackets) {
+    const std::vector<diag::BracketToken>& tokens = scan.brackets;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const diag::BracketToken& t = tokens[i];
       if (t.ch != bracket || t.in_directive) continue;
       Mutation m;
       m.file = &file;
@@ -146,8 +148,14 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int cou
       if (kind == EditKind::kExtraOpenBrace) {
         m.first_right = m.last_right = t.at.line;
       } else {
-        m.first_right = CodeLineBefore(scan, t.at.offset, t.at.line);
-        m.last_right = CodeLineAfter(scan, t.at.offset, t.at.line);
+        // Next to brackets of its kind with no code between ("))"), the
+        // bracket may go back on either side of them: the same tokens.
+        std::size_t first = i;
+        std::size_t last = i;
+        while (first > 0 && tokens[first - 1].ch == bracket && tokens[first].after == bracket) --first;
+        while (last + 1 < tokens.size() && tokens[last + 1].ch == bracket && tokens[last + 1].after == bracket) ++last;
+        m.first_right = CodeLineBefore(scan, tokens[first].at.offset, tokens[first].at.line);
+        m.last_right = CodeLineAfter(scan, tokens[last].at.offset, tokens[last].at.line);
       }
       pool.push_back(m);
     }

@@ -251,7 +251,9 @@ class Scanner {
         state_ = State::kChar;
         break;
       case ';':
-        if (!in_directive_ && !Skipped() && paren_depth_ == 0) statement_pending_ = true;
+        if (in_directive_ || Skipped()) break;
+        result_.semicolons.push_back(Here(i_));
+        if (paren_depth_ == 0) statement_pending_ = true;
         break;
       case ':':
         // The colon of a label ("out:", "case 1:") ends it like a statement.

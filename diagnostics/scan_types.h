@@ -73,6 +73,7 @@ struct ScanResult {
   std::vector<Directive> directives;   // in text order
   std::vector<LineInfo> lines;         // lines[0] is line 1
   std::vector<LexProblem> problems;    // in text order
+  std::vector<Position> semicolons;    // ';' of code outside directives and branches not taken
   bool double_byte_gbk = false;        // text read as code page 936, not UTF-8
 };
 
