@@ -43,21 +43,43 @@ class CulpritSearch {
     CulpritGuess guess;
     std::size_t problems = BraceProblems(base_, {});
     std::size_t strong = 0;
+    for (const Candidate& c : candidates) strong += c.strong ? 1 : 0;
+    // Rounds: each takes the candidate that leaves the fewest brace problems
+    // and, among those, the fewest pairs at odds with the indentation (an
+    // assumed brace before the real place also balances, by shifting every
+    // pair up to it, but pairs braces at different indentations).
+    std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
-    for (const Candidate& c : candidates) {
-      if (!c.strong) continue;
-      ++strong;
-      if (trials >= kMaxTrials || guess.insertions.size() >= wanted) continue;
-      std::vector<Insertion> trial = guess.insertions;
-      trial.push_back(c.insertion);
-      std::sort(trial.begin(), trial.end(),
-                [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
-      ++trials;
-      const std::size_t left = BraceProblems(MatchBrackets(scan_.brackets, trial), trial);
-      if (left < problems) {
-        problems = left;
-        guess.insertions = std::move(trial);
+    while (guess.insertions.size() < wanted && trials < kMaxTrials * 2) {
+      std::size_t best = candidates.size();
+      std::size_t best_problems = problems;
+      std::size_t best_mismatches = 0;
+      std::vector<Insertion> best_trial;
+      int round_trials = 0;
+      for (std::size_t i = 0; i < candidates.size() && round_trials < kMaxTrials; ++i) {
+        if (!candidates[i].strong || taken[i]) continue;
+        std::vector<Insertion> trial = guess.insertions;
+        trial.push_back(candidates[i].insertion);
+        std::sort(trial.begin(), trial.end(),
+                  [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
+        ++round_trials;
+        const MatchResult match = MatchBrackets(scan_.brackets, trial);
+        const std::size_t left = BraceProblems(match, trial);
+        if (left >= problems) continue;
+        const std::size_t mismatches = Mismatches(match);
+        if (best == candidates.size() || left < best_problems ||
+            (left == best_problems && mismatches < best_mismatches)) {
+          best = i;
+          best_problems = left;
+          best_mismatches = mismatches;
+          best_trial = std::move(trial);
+        }
       }
+      trials += round_trials;
+      if (best == candidates.size()) break;
+      taken[best] = true;
+      problems = best_problems;
+      guess.insertions = std::move(best_trial);
     }
     if (guess.insertions.empty()) {
       guess.confidence = Confidence::kLow;
@@ -82,6 +104,27 @@ class CulpritSearch {
     for (const BracketProblem& p : match.problems) {
       const bool wrong_for_brace = p.kind == BracketProblemKind::kWrongCloser && is_brace(p.other);
       if (is_brace(p.item) || wrong_for_brace) ++count;
+    }
+    return count;
+  }
+
+  // Pairs of real braces whose '}' begins a line at another indentation
+  // than the line that opened the block (the '{' line when the brace begins
+  // it, else the statement's first line).
+  std::size_t Mismatches(const MatchResult& match) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
+      const BracketToken& close = scan_.brackets[i];
+      if (close.ch != '}' || !close.first_on_line || close.in_directive) continue;
+      const int p = match.partner[i];
+      if (p == BracketProblem::kNone || IsInsertion(p)) continue;
+      const BracketToken& open = scan_.brackets[static_cast<std::size_t>(p)];
+      if (open.in_directive) continue;
+      const int expected = Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+      // One column apart still counts as alike: "} else" that lost its '}'
+      // keeps the blank after it.
+      const int difference = Line(close.at.line).indent - expected;
+      if (difference > 1 || difference < -1) ++count;
     }
     return count;
   }

@@ -51,14 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Clean", "int f(void) {\n  return (a[1]);\n}\n", {}},
         Case{"UnmatchedCloser", "int a;\nint b) ;\n", {"2:6 unmatched )"}},
         Case{"WrongCloser", "x = a[1);\n", {"1:8 wrong ) / 1:6 ["}},
-        Case{"ParenNeverClosed", "int f(int a;\n", {"1:6 never-closed ("}},
-        Case{"ParenCutOffByBrace", "void f() {\n  g(1;\n}\n", {"2:4 never-closed ( / 3:1 }"}},
+        Case{"ParenNeverClosed", "int f(int a;\n", {"1:6 never-closed ( -> 1:12 high"}},
+        Case{"ParenCutOffByBrace", "void f() {\n  g(1;\n}\n", {"2:4 never-closed ( / 3:1 } -> 2:6 high"}},
         Case{"UnterminatedComment", "/* x\n(\n", {"1:1 unterminated-comment"}},
         Case{"UnterminatedString", "s = \"ab;\n", {"1:5 unterminated-string"}},
         Case{"UnterminatedChar", "c = 'a;\n", {"1:5 unterminated-char"}},
         Case{"StrayCommentEnd", "a = 1; */\n", {"1:8 stray-end"}},
         Case{"EveryProblemInTextOrder", ")\n/* a */ */\n(\n",
              {"1:1 unmatched )", "2:9 stray-end", "3:1 never-closed ("}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// Where a '(' or '[' lost its closer: the end of its statement.
+INSTANTIATE_TEST_SUITE_P(
+    LostParens, Diagnosing,
+    testing::Values(
+        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 high"}},
+        Case{"ParameterListBeforeBody", "int f(int a,\n      int b\n{\n  return a;\n}\n",
+             {"1:6 never-closed ( -> 3:1 high"}},
+        Case{"ConditionBeforeBody", "void f(void) {\n  if (a &&\n      (b || c) {\n    g();\n  }\n}\n",
+             {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
+        Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
+             {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
+        Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
