@@ -317,7 +317,11 @@ class CulpritSearch {
     std::vector<Candidate> out;
     for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
       const BracketToken& u = scan_.brackets[i];
-      if (u.ch != '}' || u.in_directive || !u.first_on_line) continue;
+      if (u.ch != '}' || u.in_directive) continue;
+      if (!u.first_on_line) {
+        AddLostRowOpener(i, first_of_line, &out);
+        continue;
+      }
       const int width = Line(u.at.line).indent;
       const int head = code_lines_.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
@@ -354,6 +358,37 @@ class CulpritSearch {
       return a.insertion.at.offset < b.insertion.at.offset;
     });
     return out;
+  }
+
+  // A row of a table ("  {"a", 1},") that lost its '{': a line that ends a
+  // brace it did not open, beside a line at its indentation that begins
+  // with '{'. The '{' goes before the line's code.
+  void AddLostRowOpener(std::size_t i, const std::vector<std::size_t>& first_of_line,
+                        std::vector<Candidate>* out) const {
+    const BracketToken& u = scan_.brackets[i];
+    const auto line = static_cast<std::size_t>(u.at.line);
+    for (std::size_t k = first_of_line[line]; k < i; ++k) {
+      if (scan_.brackets[k].ch == '{') return;
+    }
+    const LineInfo& info = Line(u.at.line);
+    if (info.kind != LineStart::kCode) return;
+    auto begins_row = [&](int other) {  // 0-based line
+      if (other < 0) return false;
+      const std::size_t k = first_of_line[static_cast<std::size_t>(other) + 1];
+      if (k >= scan_.brackets.size()) return false;
+      const BracketToken& b = scan_.brackets[k];
+      return b.at.line == other + 1 && b.ch == '{' && b.first_on_line &&
+             scan_.lines[static_cast<std::size_t>(other)].indent == info.indent;
+    };
+    const int before = code_lines_.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
+    const int after = code_lines_.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
+    if (!begins_row(before) && !begins_row(after)) return;
+    Candidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = At(static_cast<std::uint32_t>(info.first_code), u.at.line);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
   }
 
   const ScanResult& scan_;

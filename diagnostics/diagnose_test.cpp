@@ -181,6 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DoubledBraceOnTheNextLine",
              "void\nf (int x)\n{\n  if (x)\n    {\n    {\n      g ();\n    }\n}\n",
              {"5:5 never-closed { -> 6:5 high"}},
+        Case{"LostOpenOfTableRow",
+             "static const struct opt o[] = {\n"
+             "  {\"a\", 1},\n"
+             "  \"b\", 2},\n"
+             "  {\"c\", 3},\n"
+             "};\n",
+             {"3:9 unmatched } -> 3:3 high"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
         Case{"OneBranchOfAConditionalCounts",
              "void f(int x) {\n"
