@@ -1,6 +1,8 @@
 #include "diagnostics/c_scanner.h"
 
 #include "diagnostics/conditional_branches.h"
+#include "diagnostics/macro_braces.h"
+#include "diagnostics/raw_string.h"
 
 #include <cstddef>
 #include <string>
@@ -29,6 +31,7 @@ class Scanner {
 
   ScanResult Run() {
     while (i_ < n_) Step();
+    EndDirective();
     switch (state_) {
       case State::kBlockComment:
         Problem(LexProblemKind::kUnterminatedComment, literal_start_);
@@ -133,7 +136,12 @@ class Scanner {
       state_ = State::kCode;
     }
     if (state_ == State::kLineComment) state_ = State::kCode;
-    if (state_ == State::kCode) in_directive_ = false;
+    if (state_ == State::kCode) EndDirective();
+  }
+
+  void EndDirective() {
+    if (in_directive_ && directive_is_define_) DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
+    in_directive_ = false;
   }
 
   void ClassifyLine() {
@@ -152,6 +160,7 @@ class Scanner {
     const unsigned char c = At(i_);
     if (c == '#') {
       in_directive_ = true;
+      directive_first_bracket_ = result_.brackets.size();
       Directive directive;
       directive.line = line_;
       directive.end = Here(i_ + 1);
@@ -182,6 +191,7 @@ class Scanner {
     const std::string_view word = t_.substr(i, j - i);
     while (At(j) == ' ' || At(j) == '\t') ++j;
     branches_.Follow(word, At(j) == '0' && !IsIdentChar(At(j + 1)));
+    directive_is_define_ = word == "define";
   }
 
   // "name:" (not "name::"), "case ..." or "default".
@@ -273,33 +283,19 @@ class Scanner {
     ++i_;
   }
 
-  // A C++ raw string R"delim(...)delim" at the quote i_ (with any of the
-  // prefixes L, u, U, u8): skipped whole, since it holds no escapes and may
-  // span lines. Returns false when the quote begins no raw string.
+  // A C++ raw string at the quote i_ is skipped whole (see raw_string.h).
+  // Returns false when the quote begins no raw string.
   bool RawString() {
-    if (i_ == 0 || t_[i_ - 1] != 'R') return false;
-    std::size_t word = i_ - 1;
-    while (word > 0 && IsIdentChar(At(word - 1))) --word;
-    const std::string_view prefix = t_.substr(word, i_ - 1 - word);
-    if (!prefix.empty() && prefix != "L" && prefix != "u" && prefix != "U" && prefix != "u8") return false;
-    constexpr std::size_t kMaxDelimiter = 16;
-    std::size_t open = i_ + 1;
-    while (open < n_ && open - i_ - 1 <= kMaxDelimiter && t_[open] != '(' &&
-           std::string_view(" )\\\t\v\f\n\r").find(t_[open]) == std::string_view::npos) {
-      ++open;
-    }
-    if (open >= n_ || t_[open] != '(' || open - i_ - 1 > kMaxDelimiter) return false;
-    const std::string closing = ")" + std::string(t_.substr(i_ + 1, open - i_ - 1)) + "\"";
-    const std::size_t end = t_.find(closing, open + 1);
-    if (end == std::string_view::npos) {
+    const RawStringEnd raw = FindRawString(t_, i_);
+    if (!raw.is_raw) return false;
+    if (raw.quote == RawStringEnd::kNone) {
       Problem(LexProblemKind::kUnterminatedString, Here(i_));
       AdvanceTo(n_);
       return true;
     }
-    const std::size_t quote = end + closing.size() - 1;
-    AdvanceTo(quote);
-    NoteCode(quote);
-    i_ = quote + 1;
+    AdvanceTo(raw.quote);
+    NoteCode(raw.quote);
+    i_ = raw.quote + 1;
     return true;
   }
 
@@ -390,6 +386,8 @@ class Scanner {
   bool line_spliced_ = false;
   bool label_done_ = false;
   bool in_directive_ = false;
+  bool directive_is_define_ = false;
+  std::size_t directive_first_bracket_ = 0;  // the current directive's first bracket
   ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;

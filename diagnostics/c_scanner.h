@@ -13,7 +13,9 @@
 // sources check too. Conditionals are followed as a compiler sees one branch
 // (see conditional_branches.h): only the first branch's brackets count, the
 // later branches' lines say nothing about nesting, and text that "#if 0"
-// leaves out holds no literal problems either, since it need not be C.
+// leaves out holds no literal problems either, since it need not be C. The
+// braces of a "#define" that do not pair within it are dropped (see
+// macro_braces.h).
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes.
