@@ -62,6 +62,7 @@ wine-stop:
 test: test-native test-asan test-fuzz test-win32
 
 bench: native
+	@bash scripts/fetch-corpus.sh
 	@./build/native/bench/kestrine-bench
 
 # How often kestrine-check --diagnostics names the line of the fix, on real C
