@@ -273,11 +273,11 @@ void PrintSummary(const SummaryReporter& reporter) {
     const std::string label = name + " 10m / 100k";
     PrintRatio(label.c_str(), reporter.Median(name + "_10m"), reporter.Median(name + "_100k"), kMaxGrowth * 10);
   }
-  // 10 MB of files cut at a byte count do not balance, 100000 bytes of them
-  // do: only the large text sends the diagnostics into the culprit search,
-  // which re-pairs the brackets a bounded number of times.
+  // The diagnostics keep a record per line and per bracket, about 5 bytes
+  // per input byte: at 10 MB each run takes its memory fresh from the system
+  // (page faults), at 100000 bytes from the allocator's free lists.
   PrintFigure("Diagnose/real_src 10m / 100k", reporter.Median("Diagnose/real_src_10m"),
-              reporter.Median("Diagnose/real_src_100k"), "(no target: only 10m looks for a culprit)");
+              reporter.Median("Diagnose/real_src_100k"), "(no target: fresh memory at 10m)");
   std::printf("Growth from 1m to 10m, both far larger than the caches:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     const std::string name = std::string(operation) + "/real_c";
