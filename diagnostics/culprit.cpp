@@ -27,7 +27,8 @@ class CulpritSearch {
         statements_(Widths(scan, /*statement_starts_only=*/true)),
         code_lines_(Widths(scan, /*statement_starts_only=*/false)),
         last_code_line_(LastCodeLines(scan)),
-        directives_(DirectivesUpTo(scan)) {}
+        directives_(DirectivesUpTo(scan)),
+        first_of_line_(FirstBracketOfLine(scan)) {}
 
   CulpritGuess Run() {
     int balance = 0;
@@ -199,6 +200,9 @@ class CulpritSearch {
 
   // Lines that say something about nesting: code, and (when looking ahead
   // for where a block ends) only lines that begin a statement or a '}'.
+  // A line that begins with '{' begins a block, which counts like the
+  // beginning of a statement (a function's '{' after a header whose first
+  // line is indented, as in Vim's sources).
   static std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
     std::vector<int> widths;
     widths.reserve(scan.lines.size());
@@ -207,7 +211,35 @@ class CulpritSearch {
       if (statement_starts_only && line.kind == LineStart::kCode && !line.starts_statement) counts = false;
       widths.push_back(counts ? line.indent : IndentIndex::kSkip);
     }
+    if (statement_starts_only) {
+      for (const BracketToken& t : scan.brackets) {
+        const auto l = static_cast<std::size_t>(t.at.line - 1);
+        if (t.ch == '{' && t.first_on_line && !t.in_directive && scan.lines[l].kind == LineStart::kCode) {
+          widths[l] = scan.lines[l].indent;
+        }
+      }
+    }
     return widths;
+  }
+
+  // The first bracket of each line (an index into the brackets; their
+  // number for a line without any), lines counted from 1, and one more.
+  static std::vector<std::size_t> FirstBracketOfLine(const ScanResult& scan) {
+    std::vector<std::size_t> first(scan.lines.size() + 2, scan.brackets.size());
+    for (std::size_t i = scan.brackets.size(); i-- > 0;) first[static_cast<std::size_t>(scan.brackets[i].at.line)] = i;
+    for (std::size_t l = first.size() - 1; l-- > 0;) first[l] = std::min(first[l], first[l + 1]);
+    return first;
+  }
+
+  // A block that comes back on a line beginning with '{' ends before the
+  // statement that this brace opens the body of ("static int\nf(void)\n{").
+  int StatementOf(int back, int own) const {
+    const std::size_t k = first_of_line_[static_cast<std::size_t>(back) + 1];
+    if (k >= scan_.brackets.size()) return back;
+    const BracketToken& t = scan_.brackets[k];
+    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1) return back;
+    const int head = t.statement_line - 1;
+    return head > own && head < back ? head : back;
   }
 
   const LineInfo& Line(int number) const { return scan_.lines[static_cast<std::size_t>(number - 1)]; }
@@ -256,7 +288,7 @@ class CulpritSearch {
       const int body = lines.NextAtMost(own, IndentIndex::kSkip - 1);
       const int body_width = body >= 0 ? scan_.lines[static_cast<std::size_t>(body)].indent : width;
       const int limit = body_width > width ? width + (body_width - width) / 2 : width;
-      const int back = lines.NextAtMost(own, limit);
+      const int back = StatementOf(lines.NextAtMost(own, limit), own);
       const std::int64_t partner = PartnerOffset(i);
       Candidate c;
       c.insertion.ch = '}';
@@ -306,13 +338,7 @@ class CulpritSearch {
 
   std::vector<Candidate> LostOpeners() const {
     // The brackets of each line, to follow a statement head's parentheses.
-    std::vector<std::size_t> first_of_line(scan_.lines.size() + 2, scan_.brackets.size());
-    for (std::size_t i = scan_.brackets.size(); i-- > 0;) {
-      first_of_line[static_cast<std::size_t>(scan_.brackets[i].at.line)] = i;
-    }
-    for (std::size_t l = first_of_line.size() - 1; l-- > 0;) {
-      first_of_line[l] = std::min(first_of_line[l], first_of_line[l + 1]);
-    }
+    const std::vector<std::size_t>& first_of_line = first_of_line_;
 
     std::vector<Candidate> out;
     for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
@@ -398,6 +424,7 @@ class CulpritSearch {
   IndentIndex code_lines_;  // every line that begins with code
   std::vector<int> last_code_line_;  // see LastCodeLines
   std::vector<int> directives_;      // see DirectivesUpTo
+  std::vector<std::size_t> first_of_line_;  // see FirstBracketOfLine
 };
 
 }  // namespace

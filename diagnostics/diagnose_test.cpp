@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
              "  {\"c\", 3},\n"
              "};\n",
              {"3:9 unmatched } -> 3:3 high"}},
+        Case{"LostCloseBeforeAnIndentedFunctionHeader",
+             "    static int\n"
+             "f(int x)\n"
+             "{\n"
+             "    if (x)\n"
+             "\treturn 1;\n"
+             "    return 0;\n"
+             "\n"
+             "/* next */\n"
+             "    static int\n"
+             "g(void)\n"
+             "{\n"
+             "    return 2;\n"
+             "}\n",
+             {"3:1 never-closed { -> 9:5 high"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
         Case{"OneBranchOfAConditionalCounts",
              "void f(int x) {\n"
