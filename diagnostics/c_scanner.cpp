@@ -1,5 +1,6 @@
 #include "diagnostics/c_scanner.h"
 
+#include "diagnostics/c_words.h"
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/macro_braces.h"
 #include "diagnostics/raw_string.h"
@@ -17,8 +18,6 @@ constexpr int kTabWidth = 8;
 enum class State { kCode, kBlockComment, kLineComment, kString, kChar };
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsIdentStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsGbkTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 
@@ -173,7 +172,7 @@ class Scanner {
       line.kind = LineStart::kComment;
     } else if (c == '}') {
       line.kind = LineStart::kCloseBrace;
-    } else if (IsLabelAt(i_)) {
+    } else if (IsLabelAt(t_, i_)) {
       line.kind = LineStart::kLabel;
     } else {
       line.kind = LineStart::kCode;
@@ -192,17 +191,6 @@ class Scanner {
     while (At(j) == ' ' || At(j) == '\t') ++j;
     branches_.Follow(word, At(j) == '0' && !IsIdentChar(At(j + 1)));
     directive_is_define_ = word == "define";
-  }
-
-  // "name:" (not "name::"), "case ..." or "default".
-  bool IsLabelAt(std::size_t i) const {
-    if (!IsIdentStart(At(i))) return false;
-    std::size_t j = i;
-    while (j < n_ && IsIdentChar(At(j))) ++j;
-    const std::string_view word = t_.substr(i, j - i);
-    if (word == "case" || word == "default") return true;
-    while (At(j) == ' ' || At(j) == '\t') ++j;
-    return At(j) == ':' && At(j + 1) != ':';
   }
 
   // Bookkeeping for a byte of code (not blank, not comment).
@@ -310,6 +298,7 @@ class Scanner {
     token.statement_line = statement_line_;
     if (!in_directive_) token.after = previous_code_;
     token.in_parens = paren_depth_ > 0;
+    token.head = c == '(' && AfterStatementKeyword(t_, i_);
     result_.brackets.push_back(token);
     if (in_directive_) return;
     if (c == '(' || c == '[') {

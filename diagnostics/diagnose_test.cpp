@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
         Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
              {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
+        Case{"ConditionCompleteAtItsLineEnd", "void f(void) {\n  if (g(a, b < 7)\n    return;\n}\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:18 high"}},
+        Case{"NextRowOfATable",
+             "static const struct opt o[] = {\n"
+             "  OPT(0, \"a\", N_(\"first\"),\n"
+             "  OPT(0, \"b\", N_(\"second\")),\n"
+             "};\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:27 high"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

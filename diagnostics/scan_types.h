@@ -27,6 +27,7 @@ struct BracketToken {
   int statement_line = 1;     // line on which the enclosing statement began
   char after = 0;             // the code byte before it, 0 at the start
   bool in_parens = false;     // inside ( or [ (of its own brace level)
+  bool head = false;          // a '(' right after if, for, while or switch
 };
 
 // How a physical line begins, as far as indentation tells anything.
