@@ -392,12 +392,11 @@ class CulpritSearch {
   void AddLostRowOpener(std::size_t i, const std::vector<std::size_t>& first_of_line,
                         std::vector<Candidate>* out) const {
     const BracketToken& u = scan_.brackets[i];
-    const auto line = static_cast<std::size_t>(u.at.line);
-    for (std::size_t k = first_of_line[line]; k < i; ++k) {
-      if (scan_.brackets[k].ch == '{') return;
-    }
     const LineInfo& info = Line(u.at.line);
     if (info.kind != LineStart::kCode) return;
+    // The brace it closes now must stand before its line.
+    if (PartnerOffset(i) >= static_cast<std::int64_t>(info.start)) return;
+    AddSurplusCloserLine(i, first_of_line, out);
     auto begins_row = [&](int other) {  // 0-based line
       if (other < 0) return false;
       const std::size_t k = first_of_line[static_cast<std::size_t>(other) + 1];
@@ -412,6 +411,37 @@ class CulpritSearch {
     Candidate c;
     c.insertion.ch = '{';
     c.insertion.at = At(static_cast<std::uint32_t>(info.first_code), u.at.line);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+  }
+
+  // "x = { { a }, b } };": a line that closes more braces than it opens,
+  // none of them at its start, has most likely lost a '{' of its own; it
+  // goes before the line's first '{' (the line is what counts).
+  void AddSurplusCloserLine(std::size_t i, const std::vector<std::size_t>& first_of_line,
+                            std::vector<Candidate>* out) const {
+    const BracketToken& u = scan_.brackets[i];
+    const auto line = static_cast<std::size_t>(u.at.line);
+    int balance = 0;
+    std::size_t first_open = scan_.brackets.size();
+    std::size_t last_close = i;
+    for (std::size_t k = first_of_line[line]; k < first_of_line[line + 1]; ++k) {
+      const BracketToken& b = scan_.brackets[k];
+      if (b.in_directive) return;
+      if (b.ch == '{') {
+        ++balance;
+        if (first_open == scan_.brackets.size()) first_open = k;
+      } else if (b.ch == '}') {
+        --balance;
+        last_close = k;
+      }
+    }
+    // Once per line, at its last '}'; a line with no '{' is a row's end.
+    if (balance >= 0 || last_close != i || first_open == scan_.brackets.size()) return;
+    Candidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = scan_.brackets[first_open].at;
     c.strong = true;
     c.source_offset = u.at.offset;
     out->push_back(c);

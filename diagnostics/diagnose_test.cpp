@@ -211,6 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
              "    return 2;\n"
              "}\n",
              {"3:1 never-closed { -> 9:5 high"}},
+        Case{"LostOpenInsideAOneLineInitializer",
+             "void f(void) {\n"
+             "    struct d t[2] = { { 0 }, 0 } };\n"
+             "    g(t);\n"
+             "}\n",
+             {"2:34 unmatched } -> 2:21 high"}},
+        Case{"LostOpenOfATableRowWithBracesInside",
+             "static const struct c t[] = {\n"
+             "{\"a\", {1, 2}, f},\n"
+             "\"b\", {3, 4}, g},\n"
+             "{\"c\", {5, 6}, h},\n"
+             "};\n",
+             {"3:15 unmatched } -> 3:1 medium"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
         Case{"OneBranchOfAConditionalCounts",
              "void f(int x) {\n"
