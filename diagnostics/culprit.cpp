@@ -280,13 +280,18 @@ class CulpritSearch {
       // line.
       const bool initializer = IsInitializer(t);
       const IndentIndex& lines = initializer ? code_lines_ : statements_;
-      const int width = Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
+      int width = Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
       // The block's first line; a line that comes back to within half the
       // way from the block's indentation to the opening one counts as back
       // (so a "} else" that lost its '}' and kept the blank still counts).
       const int body = lines.NextAtMost(own, IndentIndex::kSkip - 1);
       const int body_width = body >= 0 ? scan_.lines[static_cast<std::size_t>(body)].indent : width;
+      // Braces indented like the block's own lines (Whitesmiths style):
+      // the block is the head's, and ends where code comes back to it.
+      if (t.first_on_line && !initializer && body_width == width) {
+        width = std::min(width, Line(t.statement_line).indent);
+      }
       const int limit = body_width > width ? width + (body_width - width) / 2 : width;
       const int back = StatementOf(lines.NextAtMost(own, limit), own);
       const std::int64_t partner = PartnerOffset(i);
@@ -349,8 +354,16 @@ class CulpritSearch {
         continue;
       }
       const int width = Line(u.at.line).indent;
-      const int head = code_lines_.PrevAtMost(u.at.line - 1, width);  // 0-based
+      int head = code_lines_.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
+      // A '}' indented like the block's own lines (Whitesmiths style) closes
+      // the block of the last line left of it.
+      if (scan_.lines[static_cast<std::size_t>(head)].indent == width &&
+          code_lines_.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1) == head &&
+          scan_.lines[static_cast<std::size_t>(head)].kind == LineStart::kCode) {
+        head = code_lines_.PrevAtMost(u.at.line - 1, width - 1);
+        if (head < 0) continue;
+      }
       const std::int64_t partner = PartnerOffset(i);
       if (partner >= static_cast<std::int64_t>(scan_.lines[static_cast<std::size_t>(head)].start)) continue;
 

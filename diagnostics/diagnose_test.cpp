@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"2:12 never-closed { -> 2:14 high"}},
         Case{"DoubledBraceOnTheNextLine",
              "void\nf (int x)\n{\n  if (x)\n    {\n    {\n      g ();\n    }\n}\n",
-             {"5:5 never-closed { -> 6:5 high"}},
+             {"5:5 never-closed { -> 6:5 medium"}},
         Case{"LostOpenOfTableRow",
              "static const struct opt o[] = {\n"
              "  {\"a\", 1},\n"
@@ -224,6 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
              "{\"c\", {5, 6}, h},\n"
              "};\n",
              {"3:15 unmatched } -> 3:1 medium"}},
+        Case{"LostCloseWhitesmithsStyle",
+             "int f(int x)\n"
+             "{\n"
+             "if (x)\n"
+             "  {\n"
+             "  g();\n"
+             "  h();\n"
+             "return 0;\n"
+             "}\n",
+             {"4:3 never-closed { -> 7:1 high"}},
+        Case{"LostOpenWhitesmithsStyle",
+             "int f(int x)\n"
+             "{\n"
+             "if (x)\n"
+             "  g();\n"
+             "  h();\n"
+             "  }\n"
+             "return 0;\n"
+             "}\n",
+             {"6:3 unmatched } -> 3:7 high"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
         Case{"OneBranchOfAConditionalCounts",
              "void f(int x) {\n"
