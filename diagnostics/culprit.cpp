@@ -120,7 +120,8 @@ class CulpritSearch {
       const int p = match.partner[i];
       if (p == BracketProblem::kNone || IsInsertion(p)) continue;
       const BracketToken& open = scan_.brackets[static_cast<std::size_t>(p)];
-      if (open.in_directive) continue;
+      // A '{' right after another says nothing of its own about indentation.
+      if (open.in_directive || open.after == '{') continue;
       const int expected = Line(open.first_on_line ? open.at.line : open.statement_line).indent;
       // One column apart still counts as alike: "} else" that lost its '}'
       // keeps the blank after it.
