@@ -416,8 +416,10 @@ class CulpritSearch {
       const std::size_t k = first_of_line[static_cast<std::size_t>(other) + 1];
       if (k >= scan_.brackets.size()) return false;
       const BracketToken& b = scan_.brackets[k];
-      return b.at.line == other + 1 && b.ch == '{' && b.first_on_line &&
-             scan_.lines[static_cast<std::size_t>(other)].indent == info.indent;
+      // One column apart still counts: "{ "a", 1}," that lost its '{' may
+      // keep the blank after it.
+      const int difference = scan_.lines[static_cast<std::size_t>(other)].indent - info.indent;
+      return b.at.line == other + 1 && b.ch == '{' && b.first_on_line && difference >= -1 && difference <= 1;
     };
     const int before = code_lines_.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
     const int after = code_lines_.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
@@ -451,11 +453,16 @@ class CulpritSearch {
         last_close = k;
       }
     }
-    // Once per line, at its last '}'; a line with no '{' is a row's end.
-    if (balance >= 0 || last_close != i || first_open == scan_.brackets.size()) return;
+    // Once per line, at its last '}'. A line with no '{' is a row's end,
+    // unless it is a whole statement ("x = 0 };" lost the '{' of "= {").
+    if (balance >= 0 || last_close != i) return;
+    const LineInfo& info = Line(u.at.line);
+    if (first_open == scan_.brackets.size() && !info.starts_statement) return;
     Candidate c;
     c.insertion.ch = '{';
-    c.insertion.at = scan_.brackets[first_open].at;
+    c.insertion.at = first_open < scan_.brackets.size()
+                         ? scan_.brackets[first_open].at
+                         : At(static_cast<std::uint32_t>(info.first_code), u.at.line);
     c.strong = true;
     c.source_offset = u.at.offset;
     out->push_back(c);

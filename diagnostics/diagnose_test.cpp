@@ -244,6 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
              "return 0;\n"
              "}\n",
              {"6:3 unmatched } -> 3:7 high"}},
+        Case{"LostOpenOfAOneLineInitializer",
+             "void f(void) {\n"
+             "    struct r ref = NULL };\n"
+             "    g(&ref);\n"
+             "}\n",
+             {"2:25 unmatched } -> 2:5 high"}},
+        Case{"LostOpenOfATableRowKeepingItsBlank",
+             "static const struct opt o[] = {\n"
+             "\t{ \"a\", 1 },\n"
+             "\t \"b\", 2 },\n"
+             "\t{ \"c\", 3 },\n"
+             "};\n",
+             {"3:10 unmatched } -> 3:3 high"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
         Case{"OneBranchOfAConditionalCounts",
              "void f(int x) {\n"
