@@ -17,6 +17,8 @@
 //                     [--no-compilers] [--misses N] [--only NAME] [--flagged]
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,7 +120,7 @@ void CompareWithCompilers(const std::vector<Corpus>& corpora, const Options& opt
     std::printf("\ngcc or clang not found: no side-by-side figures.\n");
     return;
   }
-  constexpr int kMaxCompileChecks = 40;  // files tried per code base
+  constexpr int kMaxCompileChecks = 24;  // files tried per code base
   Tally ours[kKinds], by_gcc[kKinds], by_clang[kKinds];
   std::printf("\nBeside gcc and clang (-fsyntax-only -x c, first error line), same edits and rule, on files\n"
               "that both compile on their own:\n");
@@ -162,6 +164,24 @@ void CompareWithCompilers(const std::vector<Corpus>& corpora, const Options& opt
   }
   std::printf("  %-12s %6d    %s  %s  %s\n", "all", sums[0].total, sums[0].Percent().c_str(),
               sums[1].Percent().c_str(), sums[2].Percent().c_str());
+}
+
+// The unmodified files that draw a diagnostic, each with the line of its
+// first diagnostic and of gcc's first error (0: none, or not in the file,
+// such as a missing header), to tell a real slip from a false alarm.
+void ListFlagged(const std::vector<Corpus>& corpora) {
+  const accuracy::CompilerProbe gcc("gcc");
+  for (const Corpus& c : corpora) {
+    const std::string root = c.base.folder;
+    const std::vector<std::string> dirs = {root, root + "/include", root + "/src", root + "/lib"};
+    for (const std::string& path : c.flagged) {
+      std::ifstream in(path, std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const int ours = accuracy::FirstDiagnostic(text).line;
+      const int theirs = gcc.Available() ? gcc.FirstErrorLine(text, path, dirs) : 0;
+      std::printf("    %s: first diagnostic on line %d, gcc's first error on line %d\n", path.c_str(), ours, theirs);
+    }
+  }
 }
 
 bool ParseOptions(int argc, char** argv, Options* o) {
@@ -237,11 +257,7 @@ int main(int argc, char** argv) {
   }
   std::printf("\n  false positives: %d of %d unmodified files draw a diagnostic (%.2f%%)\n", total.flagged,
               total.files, total.files > 0 ? 100.0 * total.flagged / total.files : 0.0);
-  if (options.flagged) {
-    for (const Corpus& c : corpora) {
-      for (const std::string& path : c.flagged) std::printf("    %s\n", path.c_str());
-    }
-  }
+  if (options.flagged) ListFlagged(corpora);
   std::printf("\n  code bases (Debian source packages):\n");
   for (const Corpus& c : corpora) {
     std::printf("    %-10s %-9s %-22s %-26s %5zu files, %6.1f MB clean; %s\n", c.base.name.c_str(), c.base.set.c_str(),
