@@ -30,7 +30,6 @@
 namespace {
 
 using accuracy::Corpus;
-using accuracy::EditKind;
 using accuracy::Mutation;
 using accuracy::Tally;
 
@@ -261,7 +260,7 @@ int main(int argc, char** argv) {
   std::printf("\n  code bases (Debian source packages):\n");
   for (const Corpus& c : corpora) {
     std::printf("    %-10s %-9s %-22s %-26s %5zu files, %6.1f MB clean; %s\n", c.base.name.c_str(), c.base.set.c_str(),
-                c.base.package.c_str(), c.base.version.c_str(), c.Total(), c.bytes / 1e6, c.base.style.c_str());
+                c.base.package.c_str(), c.base.version.c_str(), c.Total(), static_cast<double>(c.bytes) / 1e6, c.base.style.c_str());
   }
   if (options.compilers) CompareWithCompilers(corpora, options);
   return 0;
