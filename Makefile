@@ -67,11 +67,14 @@ wine-stop:
 test: test-native test-asan test-fuzz test-sarif test-win32
 
 bench: native
+	@bash scripts/fetch-corpus.sh
 	@./build/native/bench/kestrine-bench
 	@python3 bench/memory_bench.py
 
-# Top-1 accuracy of kestrine-check --diagnostics on deleted brackets, beside gcc's and clang's.
+# How often kestrine-check --diagnostics names the line of the fix, on real C
+# code bases (fetched once into ~/.cache/kestrine/corpus), beside gcc and clang.
 accuracy: native
+	@bash scripts/fetch-corpus.sh
 	@./build/native/bench/kestrine-accuracy
 
 # clang-tidy (.clang-tidy) over every source of the native and the Windows build.

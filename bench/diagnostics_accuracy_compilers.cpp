@@ -33,10 +33,12 @@ CompilerProbe::CompilerProbe(std::string compiler) : compiler_(std::move(compile
   fs::create_directories(work_dir_);
 }
 
-std::string CompilerProbe::Run(const std::string& path, const std::string& include_dir, int* status) const {
+std::string CompilerProbe::Run(const std::string& path, const std::string& include_dir,
+                               const std::vector<std::string>& include_dirs, int* status) const {
   const char* limit = compiler_ == "gcc" ? " -fmax-errors=1" : " -ferror-limit=1";
-  const std::string command_line = "timeout 20 " + compiler_ + " -fsyntax-only -x c -w" + limit + " -iquote " +
-                                   Quote(include_dir) + " " + Quote(path) + " 2>&1";
+  std::string command_line = "timeout 20 " + compiler_ + " -fsyntax-only -x c -w" + limit + " -iquote " + Quote(include_dir);
+  for (const std::string& dir : include_dirs) command_line += " -I " + Quote(dir);
+  command_line += " " + Quote(path) + " 2>&1";
   std::string output;
   FILE* pipe = popen(command_line.c_str(), "r");
   if (pipe == nullptr) {
@@ -50,20 +52,21 @@ std::string CompilerProbe::Run(const std::string& path, const std::string& inclu
   return output;
 }
 
-bool CompilerProbe::Compiles(const std::string& path) const {
+bool CompilerProbe::Compiles(const std::string& path, const std::vector<std::string>& include_dirs) const {
   int status = 0;
-  Run(path, fs::path(path).parent_path().string(), &status);
+  Run(path, fs::path(path).parent_path().string(), include_dirs, &status);
   return status == 0;
 }
 
-int CompilerProbe::FirstErrorLine(const std::string& text, const std::string& original_path) const {
+int CompilerProbe::FirstErrorLine(const std::string& text, const std::string& original_path,
+                                  const std::vector<std::string>& include_dirs) const {
   const std::string path = (fs::path(work_dir_) / fs::path(original_path).filename()).string();
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
   }
   int status = 0;
-  const std::string output = Run(path, fs::path(original_path).parent_path().string(), &status);
+  const std::string output = Run(path, fs::path(original_path).parent_path().string(), include_dirs, &status);
   fs::remove(path);
   // The first "FILE:LINE:COL: error:" (or "fatal error:") line.
   std::size_t start = 0;

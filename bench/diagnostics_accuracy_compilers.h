@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace accuracy {
 
@@ -12,16 +13,19 @@ class CompilerProbe {
 
   bool Available() const { return available_; }
 
-  // True when the file at `path` compiles with -fsyntax-only as C.
-  bool Compiles(const std::string& path) const;
+  // True when the file at `path` compiles with -fsyntax-only as C, with
+  // its own folder searched for quoted includes and `include_dirs` for all.
+  bool Compiles(const std::string& path, const std::vector<std::string>& include_dirs = {}) const;
 
   // The line of the first error the compiler reports for `text`, compiled
   // as a file named like `original_path` (whose directory is searched for
   // quoted includes), or 0 when the first error is not in that file or none is.
-  int FirstErrorLine(const std::string& text, const std::string& original_path) const;
+  int FirstErrorLine(const std::string& text, const std::string& original_path,
+                     const std::vector<std::string>& include_dirs = {}) const;
 
  private:
-  std::string Run(const std::string& path, const std::string& include_dir, int* status) const;
+  std::string Run(const std::string& path, const std::string& include_dir,
+                  const std::vector<std::string>& include_dirs, int* status) const;
 
   std::string compiler_;
   bool available_ = false;

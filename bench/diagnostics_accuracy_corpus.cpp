@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
-#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/diagnose.h"
 
@@ -28,32 +28,80 @@ std::uint64_t Next(std::uint64_t& state) {
   return z ^ (z >> 31);
 }
 
+char Bracket(EditKind kind) {
+  switch (kind) {
+    case EditKind::kDeleteCloseBrace: return '}';
+    case EditKind::kDeleteCloseParen: return ')';
+    case EditKind::kDeleteCloseSquare: return ']';
+    case EditKind::kDeleteOpenBrace:
+    case EditKind::kExtraOpenBrace: return '{';
+  }
+  return '{';
+}
+
+// The line of the last code byte before `offset` (the line of `offset` when
+// it has none): where an inserted bracket could go at the earliest.
+int CodeLineBefore(const diag::ScanResult& scan, std::uint32_t offset, int line) {
+  for (int l = line; l >= 1; --l) {
+    const diag::LineInfo& info = scan.lines[static_cast<std::size_t>(l - 1)];
+    if (info.first_code >= 0 && info.first_code < static_cast<std::int64_t>(offset)) return l;
+  }
+  return line;
+}
+
+// The line of the first code byte after `offset`, likewise.
+int CodeLineAfter(const diag::ScanResult& scan, std::uint32_t offset, int line) {
+  for (int l = line; l <= static_cast<int>(scan.lines.size()); ++l) {
+    const diag::LineInfo& info = scan.lines[static_cast<std::size_t>(l - 1)];
+    if (info.last_code > static_cast<std::int64_t>(offset)) return l;
+  }
+  return line;
+}
+
 }  // namespace
 
-Corpus LoadCorpus(const std::string& name, const std::vector<std::string>& roots,
-                  const std::vector<std::string>& extensions, bool c_only) {
+const char* EditName(EditKind kind) {
+  switch (kind) {
+    case EditKind::kDeleteCloseBrace: return "deleted '}'";
+    case EditKind::kDeleteCloseParen: return "deleted ')'";
+    case EditKind::kDeleteCloseSquare: return "deleted ']'";
+    case EditKind::kDeleteOpenBrace: return "deleted '{'";
+    case EditKind::kExtraOpenBrace: return "extra '{'";
+  }
+  return "?";
+}
+
+std::vector<CodeBase> ReadManifest(const std::string& corpus_dir) {
+  std::vector<CodeBase> bases;
+  std::ifstream in(fs::path(corpus_dir) / "MANIFEST");
+  std::string row;
+  while (std::getline(in, row)) {
+    std::vector<std::string> fields;
+    std::istringstream cells(row);
+    for (std::string field; std::getline(cells, field, '\t');) fields.push_back(field);
+    if (fields.size() != 6) continue;
+    bases.push_back(CodeBase{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+  }
+  return bases;
+}
+
+Corpus LoadCorpus(const CodeBase& base) {
   std::vector<std::string> paths;
-  for (const std::string& root : roots) {
-    std::error_code ec;
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      const std::string base = it->path().filename().string();
-      if (it->is_directory(ec)) {
-        if (base == "build" || base == "c++" || (!base.empty() && base[0] == '.')) it.disable_recursion_pending();
-        continue;
-      }
-      if (!it->is_regular_file(ec)) continue;
-      for (const std::string& ext : extensions) {
-        if (EndsWith(base, ext)) {
-          paths.push_back(it->path().string());
-          break;
-        }
-      }
+  std::error_code ec;
+  fs::recursive_directory_iterator it(base.folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(ec)) {
+      if (name == "build" || (!name.empty() && name[0] == '.')) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(ec) && (EndsWith(name, ".c") || EndsWith(name, ".h"))) {
+      paths.push_back(it->path().string());
     }
   }
   std::sort(paths.begin(), paths.end());
   Corpus corpus;
-  corpus.name = name;
+  corpus.base = base;
   std::set<std::string> seen;
   for (const std::string& path : paths) {
     std::ifstream in(path, std::ios::binary);
@@ -63,14 +111,11 @@ Corpus LoadCorpus(const std::string& name, const std::vector<std::string>& roots
       ++corpus.duplicates;
       continue;
     }
-    if (c_only && (text.find("namespace") != std::string::npos || text.find("template") != std::string::npos)) {
-      ++corpus.not_c;
-      continue;
-    }
     if (!diag::Diagnose(text).empty()) {
-      ++corpus.not_clean;
+      corpus.flagged.push_back(path);
       continue;
     }
+    corpus.bytes += text.size();
     corpus.files.push_back(SourceFile{path, std::move(text)});
   }
   return corpus;
@@ -78,29 +123,44 @@ Corpus LoadCorpus(const std::string& name, const std::vector<std::string>& roots
 
 std::string Mutation::MutatedText() const {
   std::string text = file->text;
-  text.erase(offset, 1);
+  if (kind == EditKind::kExtraOpenBrace) {
+    text.insert(offset + 1, " {");
+  } else {
+    text.erase(offset, 1);
+  }
   return text;
 }
 
-std::vector<Mutation> DrawMutations(const Corpus& corpus, char bracket, int count, std::uint64_t seed) {
+std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int count, std::uint64_t seed) {
+  const char bracket = Bracket(kind);
   std::vector<Mutation> pool;
   for (const SourceFile& file : corpus.files) {
     const diag::ScanResult scan = diag::ScanC(file.text);
-    const diag::MatchResult match = diag::MatchBrackets(scan.brackets);
-    for (std::size_t i = 0; i < scan.brackets.size(); ++i) {
-      const diag::BracketToken& t = scan.brackets[i];
-      if (t.ch != bracket) continue;
+    const std::vector<diag::BracketToken>& tokens = scan.brackets;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const diag::BracketToken& t = tokens[i];
+      if (t.ch != bracket || t.in_directive) continue;
       Mutation m;
       m.file = &file;
+      m.kind = kind;
       m.offset = t.at.offset;
-      m.bracket = t.ch;
       m.line = t.at.line;
-      const int partner = match.partner[i];
-      m.target_line = diag::IsOpener(t.ch) ? t.at.line : scan.brackets[static_cast<std::size_t>(partner)].at.line;
+      if (kind == EditKind::kExtraOpenBrace) {
+        m.first_right = m.last_right = t.at.line;
+      } else {
+        // Next to brackets of its kind with no code between ("))"), the
+        // bracket may go back on either side of them: the same tokens.
+        std::size_t first = i;
+        std::size_t last = i;
+        while (first > 0 && tokens[first - 1].ch == bracket && tokens[first].after == bracket) --first;
+        while (last + 1 < tokens.size() && tokens[last + 1].ch == bracket && tokens[last + 1].after == bracket) ++last;
+        m.first_right = CodeLineBefore(scan, tokens[first].at.offset, tokens[first].at.line);
+        m.last_right = CodeLineAfter(scan, tokens[last].at.offset, tokens[last].at.line);
+      }
       pool.push_back(m);
     }
   }
-  std::uint64_t state = seed ^ static_cast<unsigned char>(bracket);
+  std::uint64_t state = seed ^ (static_cast<std::uint64_t>(kind) * 0x100 + static_cast<unsigned char>(bracket));
   std::vector<Mutation> drawn;
   std::set<std::size_t> taken;
   while (static_cast<int>(drawn.size()) < count && taken.size() < pool.size()) {

@@ -1,11 +1,19 @@
-// The material of the diagnostics accuracy benchmark: well-formed C files,
-// and a seeded, fixed set of one-bracket deletions from them.
+// The material of the diagnostics accuracy benchmark: real C code bases,
+// their clean files, and a seeded, fixed set of one-bracket edits of them.
 //
-// A file takes part only when the diagnostics find nothing wrong in it, so
-// every problem after a deletion is the deletion's doing. A mutation deletes
-// one bracket; its target is the line a perfect first diagnostic names: the
-// partner's line for a deleted closer, the bracket's own line for a deleted
-// opener.
+// The code bases are listed in a MANIFEST written by scripts/fetch-corpus.sh
+// (name, set, style, package, version, folder). A file takes part in the
+// edits only when the diagnostics find nothing wrong in it, so every problem
+// after an edit is the edit's doing; the files that are not clean to begin
+// with are the false positives, counted apart.
+//
+// An edit deletes one bracket or doubles a '{' (" {" written after it). Its
+// right answer is where the user must type: for a deletion, where the
+// bracket must be inserted again, which is any line from the code before the
+// deleted bracket to the code after it, or beyond brackets of its kind right
+// next to it (inserting the bracket anywhere there gives the same tokens:
+// "))" lost either of its brackets); for a doubled '{', the line of the
+// extra brace.
 #pragma once
 
 #include <cstdint>
@@ -14,38 +22,57 @@
 
 namespace accuracy {
 
+struct CodeBase {
+  std::string name;     // "git"
+  std::string set;      // "dev" or "held-out"
+  std::string style;    // "K&R, tabs (Linux kernel style)"
+  std::string package;  // the Debian source package
+  std::string version;  // as fetched
+  std::string folder;
+};
+
+// The code bases of `corpus_dir`/MANIFEST, in its order; empty when the
+// manifest is missing or unreadable.
+std::vector<CodeBase> ReadManifest(const std::string& corpus_dir);
+
 struct SourceFile {
   std::string path;
   std::string text;
 };
 
 struct Corpus {
-  std::string name;
-  std::vector<SourceFile> files;  // clean files, sorted by path
-  int not_clean = 0;              // files left out as not clean to begin with
-  int not_c = 0;                  // files left out as C++
-  int duplicates = 0;             // files left out as copies of an earlier one
+  CodeBase base;
+  std::vector<SourceFile> files;         // clean files, sorted by path
+  std::vector<std::string> flagged;      // files with a diagnostic although unmodified
+  int duplicates = 0;                    // files left out as copies of an earlier one
+  std::uint64_t bytes = 0;               // of the clean files
+  std::size_t Total() const { return files.size() + flagged.size(); }
 };
 
-// Files under `roots` whose names end in one of `extensions`, sorted, each
-// content once; any directory named "build", "c++" or starting with '.' is
-// left out, and with `c_only` any file that mentions "namespace" or
-// "template" (C++).
-Corpus LoadCorpus(const std::string& name, const std::vector<std::string>& roots,
-                  const std::vector<std::string>& extensions, bool c_only);
+// The .c and .h files under the code base's folder, sorted, each content
+// once; directories named "build" or starting with '.' are left out.
+Corpus LoadCorpus(const CodeBase& base);
+
+enum class EditKind : std::uint8_t { kDeleteCloseBrace, kDeleteCloseParen, kDeleteCloseSquare, kDeleteOpenBrace, kExtraOpenBrace };
+constexpr EditKind kEditKinds[] = {EditKind::kDeleteCloseBrace, EditKind::kDeleteCloseParen,
+                                   EditKind::kDeleteCloseSquare, EditKind::kDeleteOpenBrace,
+                                   EditKind::kExtraOpenBrace};
+const char* EditName(EditKind kind);  // "deleted '}'", "extra '{'"
 
 struct Mutation {
   const SourceFile* file = nullptr;
-  std::uint32_t offset = 0;  // of the deleted bracket
-  char bracket = 0;
-  int line = 0;              // of the deleted bracket
-  int target_line = 0;
+  EditKind kind = EditKind::kDeleteCloseBrace;
+  std::uint32_t offset = 0;  // of the deleted bracket, or of the '{' that is doubled
+  int line = 0;              // of that bracket
+  int first_right = 0;       // the lines where the fix goes: first_right..last_right
+  int last_right = 0;
 
   std::string MutatedText() const;
+  bool Right(int reported_line) const { return reported_line >= first_right && reported_line <= last_right; }
 };
 
-// Up to `count` distinct deletions of `bracket` drawn from every such bracket
-// of the corpus, in a fixed order given by `seed`.
-std::vector<Mutation> DrawMutations(const Corpus& corpus, char bracket, int count, std::uint64_t seed);
+// Up to `count` distinct edits of `kind` drawn from every place for one in
+// the corpus (brackets outside directives), in a fixed order given by `seed`.
+std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int count, std::uint64_t seed);
 
 }  // namespace accuracy

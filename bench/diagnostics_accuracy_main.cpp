@@ -1,145 +1,185 @@
-// kestrine-accuracy: how often the first diagnostic names the right line.
+// kestrine-accuracy: how often the first diagnostic names the line where the
+// user must type, on real C that this project did not write.
 //
-// Deletes one bracket at a time from real, well-indented C (the system's
-// headers and this project's own sources), a seeded fixed set of mutations,
-// and counts a hit when the first diagnostic's line is the deleted closer's
-// partner's line (or the deleted opener's own line). Prints the figures with
-// the culprit heuristic (also counting the first diagnostic's notes, which
-// say where a missing '{' belongs) and with plain nesting alone, and, on a
-// sample of the same mutations of headers that compile on their own, the
-// first error line of gcc and clang beside ours.
+// The code bases are Debian source packages of different brace and
+// indentation styles, fetched by scripts/fetch-corpus.sh (see
+// diagnostics_accuracy_corpus.h for what counts as right). For each code base
+// and each kind of edit a seeded, fixed set of edits is drawn; the first
+// diagnostic of each edited file is judged as the output shows it (the guess's
+// place first when it is at least of medium confidence). Printed: the figures
+// per code base, per kind, per confidence of the first diagnostic, for the
+// code bases the diagnostics were tuned on ("dev") and the others
+// ("held-out") apart; the unmodified files that draw a diagnostic (false
+// positives); and, on edits of files that gcc and clang compile on their own,
+// the line of the compilers' first error beside ours, by the same rule.
 //
-//   kestrine-accuracy [--seed N] [--compiler-sample N] [--no-compilers]
-//                     [--misses N] [--headers DIR] [--sources DIR]
+//   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--compiler-sample N]
+//                     [--no-compilers] [--misses N] [--only NAME] [--flagged]
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bench/diagnostics_accuracy_compilers.h"
 #include "bench/diagnostics_accuracy_corpus.h"
-#include "diagnostics/diagnose.h"
+#include "bench/diagnostics_accuracy_score.h"
 
 namespace {
 
 using accuracy::Corpus;
 using accuracy::Mutation;
+using accuracy::Tally;
 
 struct Options {
+  std::string corpus;
   std::uint64_t seed = 20261215;
-  int compiler_sample = 100;  // per deleted closer kind
+  int per_kind = 200;         // edits per code base and kind
+  int compiler_sample = 10;   // edits per code base and kind, for gcc and clang
   bool compilers = true;
-  int misses = 0;             // misses of the heuristic to print
-  std::string headers = "/usr/include";
-  std::string sources = KESTRINE_SOURCE_DIR;
+  int misses = 0;             // misses to print
+  std::string only;           // one code base's name, or all
+  bool flagged = false;       // list the false positives
 };
 
-// Mutations drawn per corpus and deleted bracket.
-struct Draw {
-  char bracket;
-  int count;
-};
-constexpr Draw kDraws[] = {{'}', 1000}, {')', 1000}, {'{', 300}, {'(', 300}, {']', 100}, {'[', 100}};
+constexpr int kKinds = sizeof accuracy::kEditKinds / sizeof accuracy::kEditKinds[0];
+constexpr int kConfidences = 4;
 
-int FirstLine(const std::string& text, bool indentation) {
-  diag::DiagnoseOptions options;
-  options.use_indentation = indentation;
-  const std::vector<diag::Diagnostic> found = diag::Diagnose(text, options);
-  return found.empty() ? 0 : found.front().at.line;
-}
+// The figures of one code base (or a sum of them).
+struct Figures {
+  Tally kind[kKinds];
+  Tally strict[kKinds];  // right only on the deleted bracket's own line
+  Tally plain[kKinds];   // without the indentation
+  Tally confidence[kConfidences];
+  int files = 0;
+  int flagged = 0;
 
-// Whether the first diagnostic or its guess is within a line of `line`.
-bool FirstNearLine(const std::string& text, int line) {
-  const std::vector<diag::Diagnostic> found = diag::Diagnose(text);
-  if (found.empty()) return false;
-  const diag::Diagnostic& d = found.front();
-  auto near = [line](int other) { return other >= line - 1 && other <= line + 1; };
-  return near(d.at.line) || (d.has_hint && near(d.hint.line));
-}
-
-bool Near(int a, int b) { return a != 0 && a >= b - 1 && a <= b + 1; }
-
-// Whether the first diagnostic or one of its notes is on `line`.
-bool FirstNamesLine(const std::string& text, int line) {
-  const std::vector<diag::Diagnostic> found = diag::Diagnose(text);
-  if (found.empty()) return false;
-  const diag::Diagnostic& d = found.front();
-  return d.at.line == line || (d.has_other && d.other.line == line) || (d.has_hint && d.hint.line == line);
-}
-
-std::string Percent(int hits, int total) {
-  if (total == 0) return "   -  ";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%5.1f%%", 100.0 * hits / total);
-  return buf;
-}
-
-struct Tally {
-  int total = 0;
-  int ours = 0;
-  int with_notes = 0;  // the first diagnostic or one of its notes
-  int plain = 0;
-};
-
-Tally Measure(const std::vector<Mutation>& mutations, int* misses_to_print) {
-  Tally t;
-  for (const Mutation& m : mutations) {
-    const std::string text = m.MutatedText();
-    const int ours = FirstLine(text, true);
-    ++t.total;
-    if (ours == m.target_line) ++t.ours;
-    else if (*misses_to_print > 0) {
-      --*misses_to_print;
-      std::printf("  miss: %s: deleted '%c' at line %d, want line %d, got %d\n", m.file->path.c_str(), m.bracket,
-                  m.line, m.target_line, ours);
-    }
-    if (FirstNamesLine(text, m.target_line)) ++t.with_notes;
-    if (FirstLine(text, false) == m.target_line) ++t.plain;
+  Tally All() const {
+    Tally t;
+    for (const Tally& k : kind) t.Add(k);
+    return t;
   }
-  return t;
+  void Add(const Figures& o) {
+    for (int k = 0; k < kKinds; ++k) {
+      kind[k].Add(o.kind[k]);
+      strict[k].Add(o.strict[k]);
+      plain[k].Add(o.plain[k]);
+    }
+    for (int c = 0; c < kConfidences; ++c) confidence[c].Add(o.confidence[c]);
+    files += o.files;
+    flagged += o.flagged;
+  }
+};
+
+Figures Measure(const Corpus& corpus, const Options& options, int* misses) {
+  Figures f;
+  f.files = static_cast<int>(corpus.Total());
+  f.flagged = static_cast<int>(corpus.flagged.size());
+  for (int k = 0; k < kKinds; ++k) {
+    for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], options.per_kind, options.seed)) {
+      const std::string text = m.MutatedText();
+      const accuracy::FirstReport ours = accuracy::FirstDiagnostic(text);
+      const bool hit = m.Right(ours.line);
+      f.kind[k].Add(hit);
+      f.strict[k].Add(ours.line == m.line);
+      f.plain[k].Add(m.Right(accuracy::FirstDiagnostic(text, false).line));
+      f.confidence[static_cast<int>(ours.confidence)].Add(hit);
+      if (!hit && *misses > 0) {
+        --*misses;
+        std::printf("  miss: %s:%d: %s, fix on lines %d-%d, first diagnostic on %d (%s)\n", m.file->path.c_str(),
+                    m.line, accuracy::EditName(m.kind), m.first_right, m.last_right, ours.line,
+                    accuracy::ConfidenceName(ours.confidence));
+      }
+    }
+  }
+  return f;
 }
 
-void CompareWithCompilers(const Corpus& headers, const Options& options) {
+void PrintRow(const char* name, const std::string& label, const Figures& f) {
+  std::printf("  %-10s %-9s %5d %5d", name, label.c_str(), f.files, f.flagged);
+  for (const Tally& k : f.kind) std::printf("  %s", k.Percent().c_str());
+  const Tally all = f.All();
+  std::printf("   %s %6d\n", all.Percent().c_str(), all.total);
+}
+
+void PrintHeader() {
+  std::printf("  %-10s %-9s %5s %5s", "code base", "set", "files", "FP");
+  for (const char* label : {"  '}'", "  ')'", "  ']'", "  '{'", "+'{'"}) std::printf("  %6s", label);
+  std::printf("   %6s %6s\n", "all", "n");
+}
+
+// The compilers' first error beside ours, on edits of files that compile on
+// their own (the code base's root, include/ and src/ searched for headers).
+void CompareWithCompilers(const std::vector<Corpus>& corpora, const Options& options) {
   accuracy::CompilerProbe gcc("gcc");
   accuracy::CompilerProbe clang("clang");
   if (!gcc.Available() || !clang.Available()) {
     std::printf("\ngcc or clang not found: no side-by-side figures.\n");
     return;
   }
-  std::printf("\nSide by side, on mutations of system headers that gcc and clang compile on their own\n");
-  std::printf("(first error line, -fsyntax-only -x c). Top-1 as above; then how often the first error\n");
-  std::printf("(for kestrine: or its guess where the bracket belongs) is within a line of the deletion:\n");
-  std::printf("                    top-1 (partner's line)          near the deleted bracket\n");
-  std::printf("  deleted      n   kestrine     gcc   clang      kestrine     gcc   clang\n");
-  for (char bracket : {'}', ')'}) {
-    // The same seeded order as above, keeping headers that compile.
-    const std::vector<Mutation> drawn = accuracy::DrawMutations(headers, bracket, 1000000, options.seed);
-    int n = 0, ours = 0, by_gcc = 0, by_clang = 0, ours_near = 0, gcc_near = 0, clang_near = 0;
-    std::map<const accuracy::SourceFile*, bool> compiles;  // each header checked once
-    for (const Mutation& m : drawn) {
-      if (n >= options.compiler_sample) break;
-      auto known = compiles.find(m.file);
-      if (known == compiles.end()) {
-        known = compiles.emplace(m.file, gcc.Compiles(m.file->path) && clang.Compiles(m.file->path)).first;
+  constexpr int kMaxCompileChecks = 24;  // files tried per code base
+  Tally ours[kKinds], by_gcc[kKinds], by_clang[kKinds];
+  std::printf("\nBeside gcc and clang (-fsyntax-only -x c, first error line), same edits and rule, on files\n"
+              "that both compile on their own:\n");
+  for (const Corpus& corpus : corpora) {
+    const std::string root = corpus.base.folder;
+    const std::vector<std::string> dirs = {root, root + "/include", root + "/src", root + "/lib"};
+    std::map<const accuracy::SourceFile*, bool> compiles;
+    int checks = 0;
+    int sampled = 0;
+    for (int k = 0; k < kKinds; ++k) {
+      int n = 0;
+      for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], 100000, options.seed + 1)) {
+        if (n >= options.compiler_sample) break;
+        auto known = compiles.find(m.file);
+        if (known == compiles.end()) {
+          if (checks >= kMaxCompileChecks) continue;
+          ++checks;
+          known = compiles.emplace(m.file, gcc.Compiles(m.file->path, dirs) && clang.Compiles(m.file->path, dirs)).first;
+        }
+        if (!known->second) continue;
+        ++n;
+        const std::string text = m.MutatedText();
+        ours[k].Add(m.Right(accuracy::FirstDiagnostic(text).line));
+        by_gcc[k].Add(m.Right(gcc.FirstErrorLine(text, m.file->path, dirs)));
+        by_clang[k].Add(m.Right(clang.FirstErrorLine(text, m.file->path, dirs)));
       }
-      if (!known->second) continue;
-      const std::string text = m.MutatedText();
-      ++n;
-      if (FirstLine(text, true) == m.target_line) ++ours;
-      if (FirstNearLine(text, m.line)) ++ours_near;
-      const int gcc_line = gcc.FirstErrorLine(text, m.file->path);
-      const int clang_line = clang.FirstErrorLine(text, m.file->path);
-      if (gcc_line == m.target_line) ++by_gcc;
-      if (clang_line == m.target_line) ++by_clang;
-      if (Near(gcc_line, m.line)) ++gcc_near;
-      if (Near(clang_line, m.line)) ++clang_near;
+      sampled += n;
     }
-    std::printf("  '%c'      %5d     %s  %s  %s        %s  %s  %s\n", bracket, n, Percent(ours, n).c_str(),
-                Percent(by_gcc, n).c_str(), Percent(by_clang, n).c_str(), Percent(ours_near, n).c_str(),
-                Percent(gcc_near, n).c_str(), Percent(clang_near, n).c_str());
+    int good = 0;
+    for (const auto& [file, ok] : compiles) good += ok ? 1 : 0;
+    std::printf("  %-10s %d of %d files tried compile; %d edits\n", corpus.base.name.c_str(), good, checks, sampled);
+  }
+  std::printf("  %-12s %6s %9s %7s %7s\n", "edit", "n", "kestrine", "gcc", "clang");
+  Tally sums[3];
+  for (int k = 0; k < kKinds; ++k) {
+    std::printf("  %-12s %6d    %s  %s  %s\n", accuracy::EditName(accuracy::kEditKinds[k]), ours[k].total,
+                ours[k].Percent().c_str(), by_gcc[k].Percent().c_str(), by_clang[k].Percent().c_str());
+    sums[0].Add(ours[k]);
+    sums[1].Add(by_gcc[k]);
+    sums[2].Add(by_clang[k]);
+  }
+  std::printf("  %-12s %6d    %s  %s  %s\n", "all", sums[0].total, sums[0].Percent().c_str(),
+              sums[1].Percent().c_str(), sums[2].Percent().c_str());
+}
+
+// The unmodified files that draw a diagnostic, each with the line of its
+// first diagnostic and of gcc's first error (0: none, or not in the file,
+// such as a missing header), to tell a real slip from a false alarm.
+void ListFlagged(const std::vector<Corpus>& corpora) {
+  const accuracy::CompilerProbe gcc("gcc");
+  for (const Corpus& c : corpora) {
+    const std::string root = c.base.folder;
+    const std::vector<std::string> dirs = {root, root + "/include", root + "/src", root + "/lib"};
+    for (const std::string& path : c.flagged) {
+      std::ifstream in(path, std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const int ours = accuracy::FirstDiagnostic(text).line;
+      const int theirs = gcc.Available() ? gcc.FirstErrorLine(text, path, dirs) : 0;
+      std::printf("    %s: first diagnostic on line %d, gcc's first error on line %d\n", path.c_str(), ours, theirs);
+    }
   }
 }
 
@@ -147,15 +187,23 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--seed" && has_value) o->seed = std::strtoull(argv[++i], nullptr, 10);
+    if (arg == "--corpus" && has_value) o->corpus = argv[++i];
+    else if (arg == "--seed" && has_value) o->seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (arg == "--per-kind" && has_value) o->per_kind = std::atoi(argv[++i]);
     else if (arg == "--compiler-sample" && has_value) o->compiler_sample = std::atoi(argv[++i]);
     else if (arg == "--no-compilers") o->compilers = false;
     else if (arg == "--misses" && has_value) o->misses = std::atoi(argv[++i]);
-    else if (arg == "--headers" && has_value) o->headers = argv[++i];
-    else if (arg == "--sources" && has_value) o->sources = argv[++i];
+    else if (arg == "--only" && has_value) o->only = argv[++i];
+    else if (arg == "--flagged") o->flagged = true;
     else return false;
   }
   return true;
+}
+
+std::string DefaultCorpus() {
+  if (const char* dir = std::getenv("KESTRINE_CORPUS_DIR")) return dir;
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : ".") + "/.cache/kestrine/corpus";
 }
 
 }  // namespace
@@ -163,48 +211,57 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress line by line
   Options options;
+  options.corpus = DefaultCorpus();
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: kestrine-accuracy [--seed N] [--compiler-sample N] [--no-compilers] [--misses N]\n"
-                 "                         [--headers DIR] [--sources DIR]\n");
+                 "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--compiler-sample N]\n"
+                 "                         [--no-compilers] [--misses N] [--only NAME] [--flagged]\n");
     return 2;
   }
-  const std::vector<Corpus> corpora = {
-      accuracy::LoadCorpus("system headers", {options.headers}, {".h"}, true),
-      accuracy::LoadCorpus("project sources", {options.sources}, {".c", ".h", ".cpp"}, false),
-  };
-  std::printf("kestrine-accuracy: seed %llu; a hit is a first diagnostic on the deleted closer's\n"
-              "partner's line, or on the deleted opener's own line.\n\n",
-              static_cast<unsigned long long>(options.seed));
-  std::printf("  corpus            files  deleted      n   indentation   or its notes   plain nesting\n");
+  const std::vector<accuracy::CodeBase> bases = accuracy::ReadManifest(options.corpus);
+  if (bases.empty()) {
+    std::fprintf(stderr, "kestrine-accuracy: no code bases in %s/MANIFEST (scripts/fetch-corpus.sh fetches them)\n",
+                 options.corpus.c_str());
+    return 2;
+  }
+  std::printf("kestrine-accuracy: seed %llu, %d edits per code base and kind. Right: the first diagnostic's\n"
+              "first line is where the fix goes (the deleted bracket's gap, the extra brace's line).\n\n",
+              static_cast<unsigned long long>(options.seed), options.per_kind);
+  PrintHeader();
+  std::vector<Corpus> corpora;
+  std::map<std::string, Figures> by_set;
+  Figures total;
   int misses = options.misses;
-  Tally closers, all;
-  for (const Corpus& corpus : corpora) {
-    for (const Draw& draw : kDraws) {
-      const Tally t = Measure(accuracy::DrawMutations(corpus, draw.bracket, draw.count, options.seed), &misses);
-      std::printf("  %-16s %6zu    '%c'     %5d        %s         %s          %s\n", corpus.name.c_str(),
-                  corpus.files.size(), draw.bracket, t.total, Percent(t.ours, t.total).c_str(),
-                  Percent(t.with_notes, t.total).c_str(), Percent(t.plain, t.total).c_str());
-      Tally* sums[] = {&all, draw.bracket == '}' || draw.bracket == ')' ? &closers : nullptr};
-      for (Tally* s : sums) {
-        if (s == nullptr) continue;
-        s->total += t.total;
-        s->ours += t.ours;
-        s->with_notes += t.with_notes;
-        s->plain += t.plain;
-      }
-    }
+  for (const accuracy::CodeBase& base : bases) {
+    if (!options.only.empty() && base.name != options.only) continue;
+    corpora.push_back(accuracy::LoadCorpus(base));
+    const Figures f = Measure(corpora.back(), options, &misses);
+    PrintRow(base.name.c_str(), base.set, f);
+    by_set[base.set].Add(f);
+    total.Add(f);
   }
-  for (const auto& [label, t] : {std::pair<const char*, const Tally&>{"deleted } and )", closers},
-                                 std::pair<const char*, const Tally&>{"all mutations", all}}) {
-    std::printf("  %-16s %6s    %-3s     %5d        %s         %s          %s\n", label, "", "", t.total,
-                Percent(t.ours, t.total).c_str(), Percent(t.with_notes, t.total).c_str(),
-                Percent(t.plain, t.total).c_str());
+  for (const auto& [set, f] : by_set) PrintRow("", set, f);
+  PrintRow("all", "", total);
+
+  std::printf("\n  (columns: deleted '}' ')' ']' '{', and an extra '{'; FP: unmodified files with a diagnostic)\n");
+  std::printf("\n  %-12s %6s %8s %20s %14s\n", "edit", "n", "right", "on the bracket's line", "plain nesting");
+  for (int k = 0; k < kKinds; ++k) {
+    std::printf("  %-12s %6d   %s %20s %14s\n", accuracy::EditName(accuracy::kEditKinds[k]), total.kind[k].total,
+                total.kind[k].Percent().c_str(), total.strict[k].Percent().c_str(), total.plain[k].Percent().c_str());
   }
-  for (const Corpus& corpus : corpora) {
-    std::printf("  %s left out: %d not clean to begin with, %d C++, %d copies\n", corpus.name.c_str(),
-                corpus.not_clean, corpus.not_c, corpus.duplicates);
+  std::printf("\n  first diagnostic's confidence      n    right\n");
+  for (int c = kConfidences - 1; c >= 0; --c) {
+    std::printf("  %-30s %6d   %s\n", accuracy::ConfidenceName(static_cast<diag::Confidence>(c)),
+                total.confidence[c].total, total.confidence[c].Percent().c_str());
   }
-  if (options.compilers) CompareWithCompilers(corpora[0], options);
+  std::printf("\n  false positives: %d of %d unmodified files draw a diagnostic (%.2f%%)\n", total.flagged,
+              total.files, total.files > 0 ? 100.0 * total.flagged / total.files : 0.0);
+  if (options.flagged) ListFlagged(corpora);
+  std::printf("\n  code bases (Debian source packages):\n");
+  for (const Corpus& c : corpora) {
+    std::printf("    %-10s %-9s %-22s %-26s %5zu files, %6.1f MB clean; %s\n", c.base.name.c_str(), c.base.set.c_str(),
+                c.base.package.c_str(), c.base.version.c_str(), c.Total(), static_cast<double>(c.bytes) / 1e6, c.base.style.c_str());
+  }
+  if (options.compilers) CompareWithCompilers(corpora, options);
   return 0;
 }

@@ -12,6 +12,17 @@
 //               per byte).
 // real_c_10m, a hundred copies, shows the growth once the text is far larger
 // than the processor's caches.
+// The headers are mostly comments, so real code comes beside them:
+//   real_src    the .c files of the Debian source packages that
+//               scripts/fetch-corpus.sh fetches (its MANIFEST, in the
+//               corpus folder: $KESTRINE_CORPUS_DIR or
+//               ~/.cache/kestrine/corpus), a file of each code base in turn,
+//               100000 bytes and 10 MB of them (the large one is 10 MB of
+//               distinct code, not copies);
+//   dense_c     the window benchmark's generated C file (every line a
+//               statement full of brackets), 100000 bytes.
+// Diagnose runs kestrine-check --diagnostics' analysis on the raw real_src
+// bytes.
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
 // plain byte loop that counts the line feeds of the numbered text, the
@@ -24,6 +35,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +43,10 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnose.h"
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
+#include "tests/e2e/sample_files.h"
 #include "text/line_stripping.h"
 
 namespace {
@@ -76,6 +90,48 @@ std::string SystemHeaderBytes(std::size_t size) {
   return bytes;
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string CorpusFolder() {
+  if (const char* dir = std::getenv("KESTRINE_CORPUS_DIR")) return dir;
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : ".") + "/.cache/kestrine/corpus";
+}
+
+// The first `size` bytes of the corpus' .c files, taken a file of each code
+// base in turn (each code base's files in name order). Empty when the corpus
+// is missing or smaller.
+std::string RealSourceBytes(std::size_t size) {
+  std::vector<std::vector<std::filesystem::path>> bases;
+  std::ifstream manifest(std::filesystem::path(CorpusFolder()) / "MANIFEST");
+  for (std::string row; std::getline(manifest, row);) {
+    const std::string folder = row.substr(row.rfind('\t') + 1);
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      if (it->is_regular_file() && it->path().extension() == ".c") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    bases.push_back(std::move(files));
+  }
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < size; ++i) {
+    bool any = false;
+    for (const auto& files : bases) {
+      if (i >= files.size() || bytes.size() >= size) continue;
+      bytes += ReadFile(files[i]);
+      any = true;
+    }
+    if (!any) return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 struct Input {
   std::string name;      // e.g. "real_c_100k"
   std::string raw;       // the bytes of the file
@@ -100,6 +156,9 @@ std::vector<Input> MakeInputs() {
       {"open_parens_1m", std::string(kLargeSize, '('), {}},
       {"line_feeds_1m", std::string(kLargeSize, '\n'), {}},
       {"real_c_10m", Repeated(real_c, kHugeSize / kSmallSize), {}},
+      {"real_src_100k", RealSourceBytes(kSmallSize), {}},
+      {"real_src_10m", RealSourceBytes(kHugeSize), {}},
+      {"dense_c_100k", GeneratedCFile(kSmallSize), {}},
   };
   for (Input& input : inputs) input.numbered = NumberLines(input.raw);
   return inputs;
@@ -109,7 +168,7 @@ std::vector<Input> MakeInputs() {
 template <typename Operation>
 void Measure(benchmark::State& state, const std::string& bytes, Operation operation) {
   if (bytes.empty()) {
-    state.SkipWithError("no input: /usr/include holds no C headers");
+    state.SkipWithError("no input: no C headers in /usr/include, or no corpus (scripts/fetch-corpus.sh)");
     return;
   }
   for (auto _ : state) {
@@ -133,6 +192,9 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     add("RunMatchCheck", input.numbered, [](const std::string& t) { return RunMatchCheck(t); });
     add("NumberLines", input.raw, [](const std::string& t) { return NumberLines(t); });
     add("StripLineNumbers", input.numbered, [](const std::string& t) { return StripLineNumbers(t); });
+    if (input.name.rfind("real_src", 0) == 0) {
+      add("Diagnose", input.raw, [](const std::string& t) { return diag::Diagnose(t).size(); });
+    }
   }
 }
 
@@ -178,14 +240,25 @@ void PrintRatio(const char* label, double numerator, double denominator, double 
   std::printf("  %-46s %6.2fx  (target <= %.0fx) %s\n", label, ratio, limit, ratio <= limit ? "ok" : "OVER");
 }
 
+// A ratio shown for information, with no target.
+void PrintFigure(const char* label, double numerator, double denominator, const char* note) {
+  if (numerator <= 0 || denominator <= 0) {
+    std::printf("  %-46s (not measured)\n", label);
+    return;
+  }
+  std::printf("  %-46s %6.2fx  %s\n", label, numerator / denominator, note);
+}
+
 void PrintSummary(const SummaryReporter& reporter) {
   std::printf("\nSummary (median CPU time of %d repetitions)\n", kRepetitions);
   std::printf("The check against a plain loop counting line feeds over the same bytes:\n");
-  for (const char* input : {"real_c_100k", "real_c_1m"}) {
+  for (const char* input : {"real_c_100k", "real_c_1m", "real_src_100k", "real_src_10m"}) {
     const std::string label = std::string("RunMatchCheck / LineFeedCount, ") + input;
     PrintRatio(label.c_str(), reporter.Median(std::string("RunMatchCheck/") + input),
                reporter.Median(std::string("LineFeedCount/") + input), kMaxCheckToLineFeedRatio);
   }
+  PrintFigure("RunMatchCheck / LineFeedCount, dense_c_100k", reporter.Median("RunMatchCheck/dense_c_100k"),
+              reporter.Median("LineFeedCount/dense_c_100k"), "(no target: brackets on every line)");
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {
@@ -194,6 +267,17 @@ void PrintSummary(const SummaryReporter& reporter) {
       PrintRatio(label.c_str(), reporter.Median(name + "_1m"), reporter.Median(name + "_100k"), kMaxGrowth);
     }
   }
+  std::printf("Growth of real, distinct code from 100k to 10m (100 times the bytes):\n");
+  for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
+    const std::string name = std::string(operation) + "/real_src";
+    const std::string label = name + " 10m / 100k";
+    PrintRatio(label.c_str(), reporter.Median(name + "_10m"), reporter.Median(name + "_100k"), kMaxGrowth * 10);
+  }
+  // The diagnostics keep a record per line and per bracket, about 5 bytes
+  // per input byte: at 10 MB each run takes its memory fresh from the system
+  // (page faults), at 100000 bytes from the allocator's free lists.
+  PrintFigure("Diagnose/real_src 10m / 100k", reporter.Median("Diagnose/real_src_10m"),
+              reporter.Median("Diagnose/real_src_100k"), "(no target: fresh memory at 10m)");
   std::printf("Growth from 1m to 10m, both far larger than the caches:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     const std::string name = std::string(operation) + "/real_c";

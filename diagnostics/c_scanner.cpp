@@ -1,5 +1,10 @@
 #include "diagnostics/c_scanner.h"
 
+#include "diagnostics/c_words.h"
+#include "diagnostics/conditional_branches.h"
+#include "diagnostics/macro_braces.h"
+#include "diagnostics/raw_string.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,8 +18,6 @@ constexpr int kTabWidth = 8;
 enum class State { kCode, kBlockComment, kLineComment, kString, kChar };
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsIdentStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsGbkTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 
@@ -27,6 +30,7 @@ class Scanner {
 
   ScanResult Run() {
     while (i_ < n_) Step();
+    EndDirective();
     switch (state_) {
       case State::kBlockComment:
         Problem(LexProblemKind::kUnterminatedComment, literal_start_);
@@ -131,7 +135,12 @@ class Scanner {
       state_ = State::kCode;
     }
     if (state_ == State::kLineComment) state_ = State::kCode;
-    if (state_ == State::kCode) in_directive_ = false;
+    if (state_ == State::kCode) EndDirective();
+  }
+
+  void EndDirective() {
+    if (in_directive_ && directive_is_define_) DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
+    in_directive_ = false;
   }
 
   void ClassifyLine() {
@@ -150,58 +159,38 @@ class Scanner {
     const unsigned char c = At(i_);
     if (c == '#') {
       in_directive_ = true;
+      directive_first_bracket_ = result_.brackets.size();
       Directive directive;
       directive.line = line_;
       directive.end = Here(i_ + 1);
       result_.directives.push_back(directive);
       line.kind = LineStart::kDirective;
       FollowConditional(i_ + 1);
-    } else if (Disabled()) {
-      line.kind = LineStart::kDirective;  // text that "#if 0" leaves out
+    } else if (Skipped()) {
+      line.kind = LineStart::kDirective;  // text of a branch not taken
     } else if (c == '/' && (At(Logical(i_ + 1)) == '*' || At(Logical(i_ + 1)) == '/')) {
       line.kind = LineStart::kComment;
     } else if (c == '}') {
       line.kind = LineStart::kCloseBrace;
-    } else if (IsLabelAt(i_)) {
+    } else if (IsLabelAt(t_, i_)) {
       line.kind = LineStart::kLabel;
     } else {
       line.kind = LineStart::kCode;
     }
   }
 
-  bool Disabled() const { return disabled_depth_ > 0; }
+  bool Disabled() const { return branches_.LeftOut(); }
+  bool Skipped() const { return branches_.Skipped(); }
 
-  // Keeps count of the conditionals around text left out by "#if 0": from
-  // it to its "#else", "#elif" or "#endif", nested conditionals included.
+  // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
     while (At(i) == ' ' || At(i) == '\t') ++i;
     std::size_t j = i;
     while (j < n_ && IsIdentChar(At(j))) ++j;
     const std::string_view word = t_.substr(i, j - i);
-    if (Disabled()) {
-      if (word == "if" || word == "ifdef" || word == "ifndef") {
-        ++disabled_depth_;
-      } else if (word == "endif") {
-        --disabled_depth_;
-      } else if (disabled_depth_ == 1 && (word == "else" || word.substr(0, 4) == "elif")) {
-        disabled_depth_ = 0;
-      }
-      return;
-    }
-    if (word != "if") return;
     while (At(j) == ' ' || At(j) == '\t') ++j;
-    if (At(j) == '0' && !IsIdentChar(At(j + 1))) disabled_depth_ = 1;
-  }
-
-  // "name:" (not "name::"), "case ..." or "default".
-  bool IsLabelAt(std::size_t i) const {
-    if (!IsIdentStart(At(i))) return false;
-    std::size_t j = i;
-    while (j < n_ && IsIdentChar(At(j))) ++j;
-    const std::string_view word = t_.substr(i, j - i);
-    if (word == "case" || word == "default") return true;
-    while (At(j) == ' ' || At(j) == '\t') ++j;
-    return At(j) == ':' && At(j + 1) != ':';
+    branches_.Follow(word, At(j) == '0' && !IsIdentChar(At(j + 1)));
+    directive_is_define_ = word == "define";
   }
 
   // Bookkeeping for a byte of code (not blank, not comment).
@@ -211,7 +200,7 @@ class Scanner {
     if (first) line.first_code = static_cast<std::int64_t>(i);
     line.last_code = static_cast<std::int64_t>(i);
     if (in_directive_) result_.directives.back().end = Here(i + 1);
-    if (in_directive_ || Disabled()) return;
+    if (in_directive_ || Skipped()) return;
     previous_code_ = current_code_;
     current_code_ = t_[i];
     if (statement_pending_) {
@@ -260,11 +249,13 @@ class Scanner {
         state_ = State::kChar;
         break;
       case ';':
-        if (!in_directive_ && !Disabled() && paren_depth_ == 0) statement_pending_ = true;
+        if (in_directive_ || Skipped()) break;
+        result_.semicolons.push_back(Here(i_));
+        if (paren_depth_ == 0) statement_pending_ = true;
         break;
       case ':':
         // The colon of a label ("out:", "case 1:") ends it like a statement.
-        if (!in_directive_ && !Disabled() && paren_depth_ == 0 && Line().kind == LineStart::kLabel &&
+        if (!in_directive_ && !Skipped() && paren_depth_ == 0 && Line().kind == LineStart::kLabel &&
             !label_done_ &&
             At(i_ + 1) != ':') {
           statement_pending_ = true;
@@ -280,38 +271,24 @@ class Scanner {
     ++i_;
   }
 
-  // A C++ raw string R"delim(...)delim" at the quote i_ (with any of the
-  // prefixes L, u, U, u8): skipped whole, since it holds no escapes and may
-  // span lines. Returns false when the quote begins no raw string.
+  // A C++ raw string at the quote i_ is skipped whole (see raw_string.h).
+  // Returns false when the quote begins no raw string.
   bool RawString() {
-    if (i_ == 0 || t_[i_ - 1] != 'R') return false;
-    std::size_t word = i_ - 1;
-    while (word > 0 && IsIdentChar(At(word - 1))) --word;
-    const std::string_view prefix = t_.substr(word, i_ - 1 - word);
-    if (!prefix.empty() && prefix != "L" && prefix != "u" && prefix != "U" && prefix != "u8") return false;
-    constexpr std::size_t kMaxDelimiter = 16;
-    std::size_t open = i_ + 1;
-    while (open < n_ && open - i_ - 1 <= kMaxDelimiter && t_[open] != '(' &&
-           std::string_view(" )\\\t\v\f\n\r").find(t_[open]) == std::string_view::npos) {
-      ++open;
-    }
-    if (open >= n_ || t_[open] != '(' || open - i_ - 1 > kMaxDelimiter) return false;
-    const std::string closing = ")" + std::string(t_.substr(i_ + 1, open - i_ - 1)) + "\"";
-    const std::size_t end = t_.find(closing, open + 1);
-    if (end == std::string_view::npos) {
+    const RawStringEnd raw = FindRawString(t_, i_);
+    if (!raw.is_raw) return false;
+    if (raw.quote == RawStringEnd::kNone) {
       Problem(LexProblemKind::kUnterminatedString, Here(i_));
       AdvanceTo(n_);
       return true;
     }
-    const std::size_t quote = end + closing.size() - 1;
-    AdvanceTo(quote);
-    NoteCode(quote);
-    i_ = quote + 1;
+    AdvanceTo(raw.quote);
+    NoteCode(raw.quote);
+    i_ = raw.quote + 1;
     return true;
   }
 
   void Bracket(char c) {
-    if (Disabled()) return;
+    if (Skipped()) return;
     BracketToken token;
     token.ch = c;
     token.at = Here(i_);
@@ -321,6 +298,7 @@ class Scanner {
     token.statement_line = statement_line_;
     if (!in_directive_) token.after = previous_code_;
     token.in_parens = paren_depth_ > 0;
+    token.head = c == '(' && AfterStatementKeyword(t_, i_);
     result_.brackets.push_back(token);
     if (in_directive_) return;
     if (c == '(' || c == '[') {
@@ -397,7 +375,9 @@ class Scanner {
   bool line_spliced_ = false;
   bool label_done_ = false;
   bool in_directive_ = false;
-  int disabled_depth_ = 0;  // conditionals open since "#if 0", 0 outside
+  bool directive_is_define_ = false;
+  std::size_t directive_first_bracket_ = 0;  // the current directive's first bracket
+  ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;
   int paren_depth_ = 0;
@@ -410,40 +390,5 @@ class Scanner {
 }  // namespace
 
 ScanResult ScanC(std::string_view text) { return Scanner(text).Run(); }
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;  // no UTF-16 surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i < len) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return false;
-    }
-    i += len;
-  }
-  return true;
-}
 
 }  // namespace diag

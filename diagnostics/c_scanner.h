@@ -10,9 +10,12 @@
 // such pairing: none of its multi-byte characters contains an ASCII byte.
 //
 // C++ raw strings (R"x(...)x") are skipped whole as well, so that C++
-// sources check too. Text that "#if 0" leaves out (up to its "#else",
-// "#elif" or "#endif") holds no brackets and no literal problems, since it
-// need not be C; other conditionals are not evaluated.
+// sources check too. Conditionals are followed as a compiler sees one branch
+// (see conditional_branches.h): only the first branch's brackets count, the
+// later branches' lines say nothing about nesting, and text that "#if 0"
+// leaves out holds no literal problems either, since it need not be C. The
+// braces of a "#define" that do not pair within it are dropped (see
+// macro_braces.h).
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes.
@@ -21,12 +24,10 @@
 #include <string_view>
 
 #include "diagnostics/scan_types.h"
+#include "diagnostics/utf8_validity.h"
 
 namespace diag {
 
 ScanResult ScanC(std::string_view text);
-
-// True when `text` is well-formed UTF-8 (pure ASCII included).
-bool IsValidUtf8(std::string_view text);
 
 }  // namespace diag

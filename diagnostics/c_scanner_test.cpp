@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         BracketCase{"IfZeroLeavesTextOut", "#if 0\n} ( don't\n#endif\n[]", "[]"},
         BracketCase{"IfZeroNestedThenElse", "#if 0 /* off */\n#ifdef X\n(\n#endif\n)\n#else\n{\n#endif\n}", "{}"},
         BracketCase{"IfZeroInsideComment", "/*\n#if 0\n*/\n()", "()"},
+        BracketCase{"MacroPairBracesLeftOut", "#define BEGIN {\n#define END } }\n#define F(x) (x\n#if (A)\n{\n#endif\n}", "()((){}"},
+        BracketCase{"MacroBracesThatPairStay", "#define F(x) do { \\\n  g(x); } while (0)\n", "(){()}()"},
+        BracketCase{"LaterBranchesDoNotCount", "#ifdef A\nif (a) {\n#elif B\nif (b) {\n#else\n[\n#endif\n}", "(){}"},
+        BracketCase{"NestedConditionalInFirstBranch", "#if A\n#ifdef B\n{\n#else\n{{\n#endif\n#else\n(\n#endif\n}", "{}"},
+        BracketCase{"BranchAfterIfZeroCounts", "#if 0\n(\n#elif B\n{\n#else\n[\n#endif\n}", "{}"},
+        BracketCase{"LaterBranchLiteralsStillRead", "#ifdef A\n{\n#else\ns = \"#endif {\";\n#endif\n}", "{}"},
         BracketCase{"IfZeroXIsNotLeftOut", "#if 0x1\n()\n#endif", "()"},
         BracketCase{"RawString", "s = R\"x(\"(]\n{)\")x\"; f()", "()"},
         BracketCase{"RawStringWithPrefix", "s = u8R\"(\\)\"; []", "[]"},
@@ -123,10 +129,10 @@ TEST(Scanner, ReadsCodePage936OnlyWhenTheTextIsNotUtf8) {
 }
 
 TEST(Scanner, MarksDirectiveBrackets) {
-  const ScanResult scan = ScanC("#define X(a) { \\\n  (a)\nf();");
-  ASSERT_EQ(scan.brackets.size(), 7u);
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(scan.brackets[i].in_directive) << i;
-  EXPECT_FALSE(scan.brackets[5].in_directive);
+  const ScanResult scan = ScanC("#define X(a) { \\\n  (a) }\nf();");
+  ASSERT_EQ(scan.brackets.size(), 8u);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(scan.brackets[i].in_directive) << i;
+  EXPECT_FALSE(scan.brackets[6].in_directive);
 }
 
 TEST(Scanner, DescribesLineStarts) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
-#include "diagnostics/indent_index.h"
+#include "diagnostics/culprit_basis.h"
 
 namespace diag {
 
@@ -12,46 +13,62 @@ namespace {
 // Each trial re-runs the matcher; the cap keeps a badly indented file linear.
 constexpr int kMaxTrials = 24;
 
-struct Candidate {
-  Insertion insertion;
-  bool strong = false;
-};
-
 class CulpritSearch {
  public:
   CulpritSearch(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
-      : scan_(scan), base_(base), text_size_(text_size),
-        statements_(Widths(scan, /*statement_starts_only=*/true)),
-        code_lines_(Widths(scan, /*statement_starts_only=*/false)) {}
+      : b_(scan, base, text_size) {}
 
   CulpritGuess Run() {
     int balance = 0;
-    for (const BracketToken& t : scan_.brackets) {
+    for (const BracketToken& t : b_.scan.brackets) {
       if (t.ch == '{') ++balance;
       if (t.ch == '}') --balance;
     }
     if (balance == 0) return {};
-    std::vector<Candidate> candidates = balance > 0 ? LostClosers() : LostOpeners();
+    std::vector<BraceCandidate> candidates = balance > 0 ? LostCloserCandidates(b_) : LostOpenerCandidates(b_);
+    NearestFirst(&candidates, balance > 0);
     const auto wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
 
     CulpritGuess guess;
-    std::size_t problems = BraceProblems(base_, {});
+    std::size_t problems = BraceProblems(b_.base, {});
     std::size_t strong = 0;
+    for (const BraceCandidate& c : candidates) strong += c.strong ? 1 : 0;
+    // Rounds: each takes the candidate that leaves the fewest brace problems
+    // and, among those, the fewest pairs at odds with the indentation (an
+    // assumed brace before the real place also balances, by shifting every
+    // pair up to it, but pairs braces at different indentations).
+    std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
-    for (const Candidate& c : candidates) {
-      if (!c.strong) continue;
-      ++strong;
-      if (trials >= kMaxTrials || guess.insertions.size() >= wanted) continue;
-      std::vector<Insertion> trial = guess.insertions;
-      trial.push_back(c.insertion);
-      std::sort(trial.begin(), trial.end(),
-                [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
-      ++trials;
-      const std::size_t left = BraceProblems(MatchBrackets(scan_.brackets, trial), trial);
-      if (left < problems) {
-        problems = left;
-        guess.insertions = std::move(trial);
+    while (guess.insertions.size() < wanted && trials < kMaxTrials * 2) {
+      std::size_t best = candidates.size();
+      std::size_t best_problems = problems;
+      std::size_t best_mismatches = 0;
+      std::vector<Insertion> best_trial;
+      int round_trials = 0;
+      for (std::size_t i = 0; i < candidates.size() && round_trials < kMaxTrials; ++i) {
+        if (!candidates[i].strong || taken[i]) continue;
+        std::vector<Insertion> trial = guess.insertions;
+        trial.push_back(candidates[i].insertion);
+        std::sort(trial.begin(), trial.end(),
+                  [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
+        ++round_trials;
+        const MatchResult match = MatchBrackets(b_.scan.brackets, trial);
+        const std::size_t left = BraceProblems(match, trial);
+        if (left >= problems) continue;
+        const std::size_t mismatches = Mismatches(match);
+        if (best == candidates.size() || left < best_problems ||
+            (left == best_problems && mismatches < best_mismatches)) {
+          best = i;
+          best_problems = left;
+          best_mismatches = mismatches;
+          best_trial = std::move(trial);
+        }
       }
+      trials += round_trials;
+      if (best == candidates.size()) break;
+      taken[best] = true;
+      problems = best_problems;
+      guess.insertions = std::move(best_trial);
     }
     if (guess.insertions.empty()) {
       guess.confidence = Confidence::kLow;
@@ -69,7 +86,7 @@ class CulpritSearch {
     auto is_brace = [&](int ref) {
       if (ref == BracketProblem::kNone) return false;
       const char c = IsInsertion(ref) ? insertions[static_cast<std::size_t>(InsertionIndex(ref))].ch
-                                      : scan_.brackets[static_cast<std::size_t>(ref)].ch;
+                                      : b_.scan.brackets[static_cast<std::size_t>(ref)].ch;
       return c == '{' || c == '}';
     };
     std::size_t count = 0;
@@ -80,144 +97,58 @@ class CulpritSearch {
     return count;
   }
 
-  // Lines that say something about nesting: code, and (when looking ahead
-  // for where a block ends) only lines that begin a statement or a '}'.
-  static std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
-    std::vector<int> widths;
-    widths.reserve(scan.lines.size());
-    for (const LineInfo& line : scan.lines) {
-      bool counts = line.kind == LineStart::kCloseBrace || line.kind == LineStart::kCode;
-      if (statement_starts_only && line.kind == LineStart::kCode && !line.starts_statement) counts = false;
-      widths.push_back(counts ? line.indent : IndentIndex::kSkip);
+  // Pairs of real braces whose '}' begins a line at another indentation
+  // than the line that opened the block (the '{' line when the brace begins
+  // it, else the statement's first line).
+  std::size_t Mismatches(const MatchResult& match) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& close = b_.scan.brackets[i];
+      if (close.ch != '}' || !close.first_on_line || close.in_directive) continue;
+      const int p = match.partner[i];
+      if (p == BracketProblem::kNone || IsInsertion(p)) continue;
+      const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
+      // A '{' right after another says nothing of its own about indentation.
+      if (open.in_directive || open.after == '{') continue;
+      const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+      // One column apart still counts as alike: "} else" that lost its '}'
+      // keeps the blank after it.
+      const int difference = b_.Line(close.at.line).indent - expected;
+      if (difference > 1 || difference < -1) ++count;
     }
-    return widths;
+    return count;
   }
 
-  const LineInfo& Line(int number) const { return scan_.lines[static_cast<std::size_t>(number - 1)]; }
-
-  Position At(std::uint32_t offset, int line) const {
-    return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};
-  }
-
-  // The offset of the real bracket paired with token i, or -1.
-  std::int64_t PartnerOffset(std::size_t i) const {
-    const int p = base_.partner[i];
-    if (p == BracketProblem::kNone || IsInsertion(p)) return -1;
-    return scan_.brackets[static_cast<std::size_t>(p)].at.offset;
-  }
-
-  std::vector<Candidate> LostClosers() const {
-    std::vector<Candidate> out;
-    for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
-      const BracketToken& t = scan_.brackets[i];
-      if (t.ch != '{') continue;
-      if (t.in_directive) {
-        // Within a directive only the directive itself counts: a '{' that
-        // its own logical line does not close.
-        const int p = base_.partner[i];
-        if (p != BracketProblem::kNone && !IsInsertion(p) &&
-            scan_.brackets[static_cast<std::size_t>(p)].directive == t.directive) {
-          continue;
-        }
-        Candidate c;
-        c.insertion.ch = '}';
-        c.insertion.at = scan_.directives[static_cast<std::size_t>(t.directive)].end;
-        c.strong = true;
-        out.push_back(c);
-        continue;
+  // Any insertion before the real place shifts the pairs up to it and may
+  // balance as well, so candidates are tried from where the plain nesting
+  // answer points: for a lost '}', from the first '{' left open onwards (the
+  // '}' went missing inside its block); for a lost '{', from the first '}'
+  // without an opener backwards. Doubled braces go first: they need no
+  // indentation to be seen.
+  void NearestFirst(std::vector<BraceCandidate>* candidates, bool lost_closer) const {
+    std::int64_t pivot = -1;
+    for (const BracketProblem& p : b_.base.problems) {
+      if (IsInsertion(p.item)) continue;
+      const BracketToken& t = b_.scan.brackets[static_cast<std::size_t>(p.item)];
+      const bool wanted = lost_closer ? t.ch == '{' && p.kind == BracketProblemKind::kNeverClosed
+                                      : t.ch == '}' && p.kind == BracketProblemKind::kUnmatchedCloser;
+      if (wanted) {
+        pivot = t.at.offset;
+        break;
       }
-      // The braces of an initializer (or of a compound literal) hold no
-      // statements: their lines are judged all alike, from the brace's own
-      // line.
-      const bool initializer = t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' ||
-                               t.after == '[' || t.after == '{';
-      const IndentIndex& lines = initializer ? code_lines_ : statements_;
-      const int width = Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
-      const int own = t.at.line - 1;  // 0-based
-      // The block's first line; a line that comes back to within half the
-      // way from the block's indentation to the opening one counts as back
-      // (so a "} else" that lost its '}' and kept the blank still counts).
-      const int body = lines.NextAtMost(own, IndentIndex::kSkip - 1);
-      const int body_width = body >= 0 ? scan_.lines[static_cast<std::size_t>(body)].indent : width;
-      const int limit = body_width > width ? width + (body_width - width) / 2 : width;
-      const int back = lines.NextAtMost(own, limit);
-      const std::int64_t partner = PartnerOffset(i);
-      Candidate c;
-      c.insertion.ch = '}';
-      if (back >= 0) {
-        const LineInfo& line = scan_.lines[static_cast<std::size_t>(back)];
-        if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
-        if (partner >= 0 && partner < line.first_code) continue;
-        c.insertion.at = At(static_cast<std::uint32_t>(line.first_code), back + 1);
-      } else {
-        if (partner >= 0) continue;
-        const int last = static_cast<int>(scan_.lines.size());
-        c.insertion.at = At(text_size_, last);
-      }
-      const bool deep_body = body >= 0 && body != back;
-      const bool code_after = Line(t.at.line).last_code > static_cast<std::int64_t>(t.at.offset);
-      c.strong = deep_body || code_after;
-      out.push_back(c);
     }
-    return out;
+    if (pivot < 0) return;
+    auto key = [&](const BraceCandidate& c) {
+      const std::int64_t at = c.source_offset;
+      const bool near_side = lost_closer ? at >= pivot : at <= pivot;
+      const std::int64_t distance = at >= pivot ? at - pivot : pivot - at;
+      return std::make_tuple(c.doubled ? 0 : 1, near_side ? 0 : 1, distance);
+    };
+    std::stable_sort(candidates->begin(), candidates->end(),
+                     [&](const BraceCandidate& a, const BraceCandidate& b) { return key(a) < key(b); });
   }
 
-  std::vector<Candidate> LostOpeners() const {
-    // The brackets of each line, to follow a statement head's parentheses.
-    std::vector<std::size_t> first_of_line(scan_.lines.size() + 2, scan_.brackets.size());
-    for (std::size_t i = scan_.brackets.size(); i-- > 0;) {
-      first_of_line[static_cast<std::size_t>(scan_.brackets[i].at.line)] = i;
-    }
-    for (std::size_t l = first_of_line.size() - 1; l-- > 0;) {
-      first_of_line[l] = std::min(first_of_line[l], first_of_line[l + 1]);
-    }
-
-    std::vector<Candidate> out;
-    for (std::size_t i = 0; i < scan_.brackets.size(); ++i) {
-      const BracketToken& u = scan_.brackets[i];
-      if (u.ch != '}' || u.in_directive || !u.first_on_line) continue;
-      const int width = Line(u.at.line).indent;
-      const int head = code_lines_.PrevAtMost(u.at.line - 1, width);  // 0-based
-      if (head < 0) continue;
-      const std::int64_t partner = PartnerOffset(i);
-      if (partner >= static_cast<std::int64_t>(scan_.lines[static_cast<std::size_t>(head)].start)) continue;
-
-      // The head ends where its parentheses close: "if (a &&\n    b)".
-      int end = head + 1;  // 1-based
-      int depth = 0;
-      bool has_brace = false;
-      for (;;) {
-        for (std::size_t k = first_of_line[static_cast<std::size_t>(end)];
-             k < first_of_line[static_cast<std::size_t>(end) + 1]; ++k) {
-          const BracketToken& b = scan_.brackets[k];
-          if (b.in_directive) continue;
-          if (b.ch == '(' || b.ch == '[') ++depth;
-          if (b.ch == ')' || b.ch == ']') --depth;
-          if (b.ch == '{') has_brace = true;
-        }
-        if (depth <= 0 || end + 1 >= u.at.line) break;
-        ++end;
-      }
-      const LineInfo& line = Line(end);
-      Candidate c;
-      c.insertion.ch = '{';
-      const std::uint32_t offset =
-          line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
-      c.insertion.at = At(offset, end);
-      c.strong = !has_brace;
-      out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
-      return a.insertion.at.offset < b.insertion.at.offset;
-    });
-    return out;
-  }
-
-  const ScanResult& scan_;
-  const MatchResult& base_;
-  std::uint32_t text_size_;
-  IndentIndex statements_;  // lines that begin a statement or with '}'
-  IndentIndex code_lines_;  // every line that begins with code
+  CulpritBasis b_;
 };
 
 }  // namespace

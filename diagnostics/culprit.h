@@ -4,16 +4,28 @@
 // the line that opened it, and the block's own lines stand deeper. So:
 //  - a '{' whose block returns to (or left of) its opening indentation
 //    before any '}' closes it has most likely lost its '}', which belongs
-//    just before that line;
+//    just before that line (before the statement whose body begins there,
+//    before a directive in between, or at the end of an initializer's row);
 //  - a '}' at the start of a line whose '{' is not on the nearest line above
 //    it at its indentation has most likely lost its '{', which belongs at the
-//    end of that line;
+//    end of that line; a table row or a one-line initializer that closes a
+//    brace it never opened has lost its own '{';
+//  - two braces in a row of a statement ("if (x) { {") are one too many;
 //  - a '{' in a preprocessor directive that the directive itself does not
 //    close has most likely lost its '}' at the end of the directive.
-// Each such candidate is tried as an assumed bracket; candidates are taken,
-// earliest first, as long as they reduce the number of brace problems, and at
-// most as many as the braces are out of balance. Only a '{' of a directive is
-// judged inside directives, whose lines say nothing about nesting.
+// Braces indented like their block's lines (Whitesmiths style) belong to the
+// head's block. The candidates are found in lost_closers.cpp and
+// lost_openers.cpp over the indexed text of culprit_basis.h.
+//
+// Each candidate is tried as an assumed bracket. An assumed bracket anywhere
+// before the real place also balances (it shifts every pair up to it), so
+// they are tried from where the plain nesting answer points, nearest first,
+// at most kMaxTrials in a round; each round takes the one that leaves the
+// fewest brace problems and, of those, the fewest pairs whose '}' stands at
+// another indentation than the line that opened the block. Rounds go on as
+// long as they reduce the brace problems, at most as many as the braces are
+// out of balance. The work is a bounded number of matching passes, so it
+// stays linear in the text.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/culprit.h"
+#include "diagnostics/paren_culprit.h"
 #include "diagnostics/primary_location.h"
 
 namespace diag {
@@ -26,6 +27,9 @@ class Builder {
  public:
   Builder(const ScanResult& scan, const std::vector<Insertion>& insertions)
       : scan_(scan), insertions_(insertions) {}
+
+  // Where the closers of unclosed '(' and '[' belong (see paren_culprit.h).
+  void SetParenGuesses(std::vector<ParenGuess> guesses) { paren_guesses_ = std::move(guesses); }
 
   Position Pos(int ref) const {
     return IsInsertion(ref) ? insertions_[static_cast<std::size_t>(InsertionIndex(ref))].at
@@ -60,6 +64,7 @@ class Builder {
         d.other = Pos(p.other);
         d.other_bracket = Char(p.other);
       }
+      if (p.kind == BracketProblemKind::kNeverClosed) AddParenGuess(p.item, &d);
       // Unbalanced braces that indentation could not explain (a brace cut off
       // by a closer further out is evidence enough).
       if (confidence == Confidence::kLow && (d.bracket == '{' || d.bracket == '}') &&
@@ -91,6 +96,15 @@ class Builder {
     }
   }
 
+  void AddParenGuess(int item, Diagnostic* d) const {
+    const auto found = std::lower_bound(paren_guesses_.begin(), paren_guesses_.end(), item,
+                                        [](const ParenGuess& g, int token) { return g.token < token; });
+    if (found == paren_guesses_.end() || found->token != item) return;
+    d->has_hint = true;
+    d->hint = found->at;
+    d->confidence = found->confidence;
+  }
+
   std::vector<Diagnostic> Take() {
     std::stable_sort(out_.begin(), out_.end(), [](const Diagnostic& a, const Diagnostic& b) {
       return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
@@ -101,6 +115,7 @@ class Builder {
  private:
   const ScanResult& scan_;
   const std::vector<Insertion>& insertions_;
+  std::vector<ParenGuess> paren_guesses_;
   std::vector<Diagnostic> out_;
 };
 
@@ -114,11 +129,10 @@ std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& o
     guess = GuessMissingBraces(scan, base, static_cast<std::uint32_t>(text.size()));
   }
   Builder builder(scan, guess.insertions);
-  if (guess.insertions.empty()) {
-    builder.Add(base, guess.confidence);
-  } else {
-    builder.Add(MatchBrackets(scan.brackets, guess.insertions), guess.confidence);
-  }
+  const MatchResult final_match = guess.insertions.empty() ? MatchResult{} : MatchBrackets(scan.brackets, guess.insertions);
+  const MatchResult& match = guess.insertions.empty() ? base : final_match;
+  if (options.use_indentation) builder.SetParenGuesses(GuessMissingParens(scan, match));
+  builder.Add(match, guess.confidence);
   builder.AddLex();
   return builder.Take();
 }

@@ -51,14 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Clean", "int f(void) {\n  return (a[1]);\n}\n", {}},
         Case{"UnmatchedCloser", "int a;\nint b) ;\n", {"2:6 unmatched )"}},
         Case{"WrongCloser", "x = a[1);\n", {"1:8 wrong ) / 1:6 ["}},
-        Case{"ParenNeverClosed", "int f(int a;\n", {"1:6 never-closed ("}},
-        Case{"ParenCutOffByBrace", "void f() {\n  g(1;\n}\n", {"2:4 never-closed ( / 3:1 }"}},
+        Case{"ParenNeverClosed", "int f(int a;\n", {"1:6 never-closed ( -> 1:12 high"}},
+        Case{"ParenCutOffByBrace", "void f() {\n  g(1;\n}\n", {"2:4 never-closed ( / 3:1 } -> 2:6 high"}},
         Case{"UnterminatedComment", "/* x\n(\n", {"1:1 unterminated-comment"}},
         Case{"UnterminatedString", "s = \"ab;\n", {"1:5 unterminated-string"}},
         Case{"UnterminatedChar", "c = 'a;\n", {"1:5 unterminated-char"}},
         Case{"StrayCommentEnd", "a = 1; */\n", {"1:8 stray-end"}},
         Case{"EveryProblemInTextOrder", ")\n/* a */ */\n(\n",
              {"1:1 unmatched )", "2:9 stray-end", "3:1 never-closed ("}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// Where a '(' or '[' lost its closer: the end of its statement.
+INSTANTIATE_TEST_SUITE_P(
+    LostParens, Diagnosing,
+    testing::Values(
+        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 high"}},
+        Case{"ParameterListBeforeBody", "int f(int a,\n      int b\n{\n  return a;\n}\n",
+             {"1:6 never-closed ( -> 3:1 high"}},
+        Case{"ConditionBeforeBody", "void f(void) {\n  if (a &&\n      (b || c) {\n    g();\n  }\n}\n",
+             {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
+        Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
+             {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
+        Case{"ConditionCompleteAtItsLineEnd", "void f(void) {\n  if (g(a, b < 7)\n    return;\n}\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:18 high"}},
+        Case{"NextRowOfATable",
+             "static const struct opt o[] = {\n"
+             "  OPT(0, \"a\", N_(\"first\"),\n"
+             "  OPT(0, \"b\", N_(\"second\")),\n"
+             "};\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:27 high"}},
+        Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +163,112 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"5:5 unmatched } -> 2:11 high"}},
+        Case{"LostCloseBeforeDirective",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "        g();\n"
+             "#endif\n"
+             "    h();\n"
+             "}\n",
+             {"3:12 never-closed { -> 4:13 high"}},
+        Case{"LostCloseOfInitializerRow",
+             "static const struct opt o[] = {\n"
+             "    { \"a\", 1 },\n"
+             "    { \"b\", 2 ,\n"
+             "    { \"c\", 3 },\n"
+             "};\n",
+             {"3:5 never-closed { -> 3:15 high"}},
+        Case{"DoubledBrace",
+             "void f(int x) {\n"
+             "    if (x) { {\n"
+             "        g();\n"
+             "    }\n"
+             "}\n",
+             {"2:12 never-closed { -> 2:14 high"}},
+        Case{"DoubledBraceOnTheNextLine",
+             "void\nf (int x)\n{\n  if (x)\n    {\n    {\n      g ();\n    }\n}\n",
+             {"5:5 never-closed { -> 6:5 medium"}},
+        Case{"LostOpenOfTableRow",
+             "static const struct opt o[] = {\n"
+             "  {\"a\", 1},\n"
+             "  \"b\", 2},\n"
+             "  {\"c\", 3},\n"
+             "};\n",
+             {"3:9 unmatched } -> 3:3 high"}},
+        Case{"LostCloseBeforeAnIndentedFunctionHeader",
+             "    static int\n"
+             "f(int x)\n"
+             "{\n"
+             "    if (x)\n"
+             "\treturn 1;\n"
+             "    return 0;\n"
+             "\n"
+             "/* next */\n"
+             "    static int\n"
+             "g(void)\n"
+             "{\n"
+             "    return 2;\n"
+             "}\n",
+             {"3:1 never-closed { -> 9:5 high"}},
+        Case{"LostOpenInsideAOneLineInitializer",
+             "void f(void) {\n"
+             "    struct d t[2] = { { 0 }, 0 } };\n"
+             "    g(t);\n"
+             "}\n",
+             {"2:34 unmatched } -> 2:21 high"}},
+        Case{"LostOpenOfATableRowWithBracesInside",
+             "static const struct c t[] = {\n"
+             "{\"a\", {1, 2}, f},\n"
+             "\"b\", {3, 4}, g},\n"
+             "{\"c\", {5, 6}, h},\n"
+             "};\n",
+             {"3:15 unmatched } -> 3:1 medium"}},
+        Case{"LostCloseWhitesmithsStyle",
+             "int f(int x)\n"
+             "{\n"
+             "if (x)\n"
+             "  {\n"
+             "  g();\n"
+             "  h();\n"
+             "return 0;\n"
+             "}\n",
+             {"4:3 never-closed { -> 7:1 high"}},
+        Case{"LostOpenWhitesmithsStyle",
+             "int f(int x)\n"
+             "{\n"
+             "if (x)\n"
+             "  g();\n"
+             "  h();\n"
+             "  }\n"
+             "return 0;\n"
+             "}\n",
+             {"6:3 unmatched } -> 3:7 high"}},
+        Case{"LostOpenOfAOneLineInitializer",
+             "void f(void) {\n"
+             "    struct r ref = NULL };\n"
+             "    g(&ref);\n"
+             "}\n",
+             {"2:25 unmatched } -> 2:5 high"}},
+        Case{"LostOpenOfATableRowKeepingItsBlank",
+             "static const struct opt o[] = {\n"
+             "\t{ \"a\", 1 },\n"
+             "\t \"b\", 2 },\n"
+             "\t{ \"c\", 3 },\n"
+             "};\n",
+             {"3:10 unmatched } -> 3:3 high"}},
+        Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
+        Case{"OneBranchOfAConditionalCounts",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "#else\n"
+             "    if (!x) {\n"
+             "#endif\n"
+             "        g();\n"
+             "    }\n"
+             "}\n",
+             {}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -27,6 +27,7 @@ struct BracketToken {
   int statement_line = 1;     // line on which the enclosing statement began
   char after = 0;             // the code byte before it, 0 at the start
   bool in_parens = false;     // inside ( or [ (of its own brace level)
+  bool head = false;          // a '(' right after if, for, while or switch
 };
 
 // How a physical line begins, as far as indentation tells anything.
@@ -73,6 +74,7 @@ struct ScanResult {
   std::vector<Directive> directives;   // in text order
   std::vector<LineInfo> lines;         // lines[0] is line 1
   std::vector<LexProblem> problems;    // in text order
+  std::vector<Position> semicolons;    // ';' of code outside directives and branches not taken
   bool double_byte_gbk = false;        // text read as code page 936, not UTF-8
 };
 

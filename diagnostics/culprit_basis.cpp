@@ -1,0 +1,87 @@
+#include "diagnostics/culprit_basis.h"
+
+#include <algorithm>
+
+namespace diag {
+
+namespace {
+
+  // Per line (0-based): the last line at or before it with code that is no
+  // directive (or -1), and the directive lines up to it.
+std::vector<int> LastCodeLines(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    int seen = -1;
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      const LineInfo& line = scan.lines[l];
+      if (line.last_code >= 0 && line.kind != LineStart::kDirective) seen = static_cast<int>(l);
+      last[l] = seen;
+    }
+    return last;
+  }
+std::vector<int> DirectivesUpTo(const ScanResult& scan) {
+    std::vector<int> count(scan.lines.size() + 1, 0);
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      count[l + 1] = count[l] + (scan.lines[l].kind == LineStart::kDirective ? 1 : 0);
+    }
+    return count;
+  }
+
+
+  // Lines that say something about nesting: code, and (when looking ahead
+  // for where a block ends) only lines that begin a statement or a '}'.
+  // A line that begins with '{' begins a block, which counts like the
+  // beginning of a statement (a function's '{' after a header whose first
+  // line is indented, as in Vim's sources).
+std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
+    std::vector<int> widths;
+    widths.reserve(scan.lines.size());
+    for (const LineInfo& line : scan.lines) {
+      bool counts = line.kind == LineStart::kCloseBrace || line.kind == LineStart::kCode;
+      if (statement_starts_only && line.kind == LineStart::kCode && !line.starts_statement) counts = false;
+      widths.push_back(counts ? line.indent : IndentIndex::kSkip);
+    }
+    if (statement_starts_only) {
+      for (const BracketToken& t : scan.brackets) {
+        const auto l = static_cast<std::size_t>(t.at.line - 1);
+        if (t.ch == '{' && t.first_on_line && !t.in_directive && scan.lines[l].kind == LineStart::kCode) {
+          widths[l] = scan.lines[l].indent;
+        }
+      }
+    }
+    return widths;
+  }
+
+  // The first bracket of each line (an index into the brackets; their
+  // number for a line without any), lines counted from 1, and one more.
+std::vector<std::size_t> FirstBracketOfLine(const ScanResult& scan) {
+    std::vector<std::size_t> first(scan.lines.size() + 2, scan.brackets.size());
+    for (std::size_t i = scan.brackets.size(); i-- > 0;) first[static_cast<std::size_t>(scan.brackets[i].at.line)] = i;
+    for (std::size_t l = first.size() - 1; l-- > 0;) first[l] = std::min(first[l], first[l + 1]);
+    return first;
+  }
+
+}  // namespace
+
+CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
+    : scan(scan), base(base), text_size(text_size),
+      statements(Widths(scan, /*statement_starts_only=*/true)),
+      code_lines(Widths(scan, /*statement_starts_only=*/false)),
+      last_code_line(LastCodeLines(scan)),
+      directives(DirectivesUpTo(scan)),
+      first_of_line(FirstBracketOfLine(scan)) {}
+
+Position CulpritBasis::At(std::uint32_t offset, int line) const {
+  return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};
+}
+
+std::int64_t CulpritBasis::PartnerOffset(std::size_t i) const {
+  const int p = base.partner[i];
+  if (p == BracketProblem::kNone || IsInsertion(p)) return -1;
+  return scan.brackets[static_cast<std::size_t>(p)].at.offset;
+}
+
+bool CulpritBasis::IsInitializer(const BracketToken& t) {
+  return t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' || t.after == '[' || t.after == '{';
+}
+
+}  // namespace diag

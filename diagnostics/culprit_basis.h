@@ -1,0 +1,52 @@
+// What the culprit search knows of a text: its lines and brackets indexed
+// for the questions the search asks (see culprit.h), and a candidate place
+// for a missing brace. Building it is linear in the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "diagnostics/bracket_matcher.h"
+#include "diagnostics/indent_index.h"
+#include "diagnostics/scan_types.h"
+
+namespace diag {
+
+// A place where a brace may be missing, to be tried as an assumed one.
+struct BraceCandidate {
+  Insertion insertion;
+  bool strong = false;             // the indentation points here
+  bool doubled = false;            // the second of two braces in a row
+  std::int64_t source_offset = 0;  // of the bracket that suggested it
+};
+
+struct CulpritBasis {
+  CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size);
+
+  const LineInfo& Line(int number) const { return scan.lines[static_cast<std::size_t>(number - 1)]; }
+  // The position of `offset` on `line` (from 1).
+  Position At(std::uint32_t offset, int line) const;
+  // The offset of the real bracket paired with token i by the plain nesting, or -1.
+  std::int64_t PartnerOffset(std::size_t i) const;
+  // The braces of an initializer or a compound literal hold no statements.
+  static bool IsInitializer(const BracketToken& t);
+
+  const ScanResult& scan;
+  const MatchResult& base;   // the plain nesting answer
+  std::uint32_t text_size;
+  IndentIndex statements;    // lines that begin a statement, a block or with '}'
+  IndentIndex code_lines;    // every line that begins with code
+  std::vector<int> last_code_line;        // per line (0-based): the last line up to it with code, no directive
+  std::vector<int> directives;            // directive lines before each line (0-based), and in all
+  std::vector<std::size_t> first_of_line; // per line (from 1): its first bracket; one more line at the end
+};
+
+// Where braces that lost their '}' most likely lost it (culprit.h), and
+// doubled braces.
+std::vector<BraceCandidate> LostCloserCandidates(const CulpritBasis& basis);
+// Where '}' that lost their '{' most likely lost it, table rows and
+// initializers included.
+std::vector<BraceCandidate> LostOpenerCandidates(const CulpritBasis& basis);
+
+}  // namespace diag

@@ -1,0 +1,132 @@
+#include "diagnostics/culprit_basis.h"
+
+namespace diag {
+
+namespace {
+
+class LostClosers {
+ public:
+  explicit LostClosers(const CulpritBasis& basis) : b_(basis) {}
+
+  std::vector<BraceCandidate> Find() const {
+    std::vector<BraceCandidate> out;
+    for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& t = b_.scan.brackets[i];
+      if (t.ch != '{') continue;
+      if (t.in_directive) {
+        // Within a directive only the directive itself counts: a '{' that
+        // its own logical line does not close.
+        const int p = b_.base.partner[i];
+        if (p != BracketProblem::kNone && !IsInsertion(p) &&
+            b_.scan.brackets[static_cast<std::size_t>(p)].directive == t.directive) {
+          continue;
+        }
+        BraceCandidate c;
+        c.insertion.ch = '}';
+        c.insertion.at = b_.scan.directives[static_cast<std::size_t>(t.directive)].end;
+        c.strong = true;
+        out.push_back(c);
+        continue;
+      }
+      // The braces of an initializer (or of a compound literal) hold no
+      // statements: their lines are judged all alike, from the brace's own
+      // line.
+      const bool initializer = CulpritBasis::IsInitializer(t);
+      const IndentIndex& lines = initializer ? b_.code_lines : b_.statements;
+      int width = b_.Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
+      const int own = t.at.line - 1;  // 0-based
+      // The block's first line; a line that comes back to within half the
+      // way from the block's indentation to the opening one counts as back
+      // (so a "} else" that lost its '}' and kept the blank still counts).
+      const int body = lines.NextAtMost(own, IndentIndex::kSkip - 1);
+      const int body_width = body >= 0 ? b_.scan.lines[static_cast<std::size_t>(body)].indent : width;
+      // Braces indented like the block's own lines (Whitesmiths style):
+      // the block is the head's, and ends where code comes back to it.
+      if (t.first_on_line && !initializer && body_width == width) {
+        width = std::min(width, b_.Line(t.statement_line).indent);
+      }
+      const int limit = body_width > width ? width + (body_width - width) / 2 : width;
+      const int back = StatementOf(lines.NextAtMost(own, limit), own);
+      const std::int64_t partner = b_.PartnerOffset(i);
+      BraceCandidate c;
+      c.insertion.ch = '}';
+      if (back >= 0) {
+        const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(back)];
+        if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
+        if (partner >= 0 && partner < line.first_code) continue;
+        c.insertion.at = LostCloserPlace(back, own, initializer);
+      } else {
+        if (partner >= 0) continue;
+        c.insertion.at = LostCloserPlace(static_cast<int>(b_.scan.lines.size()), own, initializer);
+      }
+      const bool deep_body = body >= 0 && body != back;
+      const bool code_after = b_.Line(t.at.line).last_code > static_cast<std::int64_t>(t.at.offset);
+      c.strong = deep_body || code_after;
+      c.source_offset = t.at.offset;
+      out.push_back(c);
+    }
+    AddDoubledBraces(&out);
+    return out;
+  }
+
+  // "if (x) { {": a '{' right after another of a statement (not of an
+  // initializer, where "{{" is common), whose surplus brace an assumed '}'
+  // between the two cancels.
+  void AddDoubledBraces(std::vector<BraceCandidate>* out) const {
+    for (std::size_t i = 1; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& first = b_.scan.brackets[i - 1];
+      const BracketToken& second = b_.scan.brackets[i];
+      if (first.ch != '{' || second.ch != '{' || second.after != '{' || first.in_directive || second.in_directive) {
+        continue;
+      }
+      if (CulpritBasis::IsInitializer(first)) continue;
+      BraceCandidate c;
+      c.insertion.ch = '}';
+      c.insertion.at = second.at;
+      c.strong = true;
+      c.doubled = true;
+      c.source_offset = second.at.offset;
+      out->push_back(c);
+    }
+  }
+
+
+ private:
+  // Where a lost '}' goes when the block is back at its opening indentation
+  // on line `back` (0-based; the number of lines at the end of the text):
+  // before that line's code, unless a directive stands between it and the
+  // block's last code (the '}' went before the directive), or the brace is
+  // an initializer's, whose '}' ends the line of its last element; then just
+  // after that last code. `own` is the opener's line, the earliest answer.
+  Position LostCloserPlace(int back, int own, bool initializer) const {
+    int l = back > 0 ? b_.last_code_line[static_cast<std::size_t>(back - 1)] : -1;
+    if (l < own) l = own;
+    const bool at_end = back >= static_cast<int>(b_.scan.lines.size());
+    const bool directive_between = !at_end && b_.directives[static_cast<std::size_t>(back)] >
+                                                  b_.directives[static_cast<std::size_t>(l) + 1];
+    if (!at_end && !directive_between && !initializer) {
+      return b_.At(static_cast<std::uint32_t>(b_.Line(back + 1).first_code), back + 1);
+    }
+    const LineInfo& info = b_.scan.lines[static_cast<std::size_t>(l)];
+    return b_.At(static_cast<std::uint32_t>(info.last_code + 1), l + 1);
+  }
+
+  // A block that comes back on a line beginning with '{' ends before the
+  // statement that this brace opens the body of ("static int\nf(void)\n{").
+  int StatementOf(int back, int own) const {
+    const std::size_t k = b_.first_of_line[static_cast<std::size_t>(back) + 1];
+    if (k >= b_.scan.brackets.size()) return back;
+    const BracketToken& t = b_.scan.brackets[k];
+    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1) return back;
+    const int head = t.statement_line - 1;
+    return head > own && head < back ? head : back;
+  }
+
+  const CulpritBasis& b_;
+};
+
+}  // namespace
+
+std::vector<BraceCandidate> LostCloserCandidates(const CulpritBasis& basis) { return LostClosers(basis).Find(); }
+
+}  // namespace diag

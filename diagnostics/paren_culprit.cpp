@@ -1,0 +1,141 @@
+#include "diagnostics/paren_culprit.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace diag {
+
+namespace {
+
+constexpr int kMaxWalk = 512;
+
+class ParenWalk {
+ public:
+  explicit ParenWalk(const ScanResult& scan) : scan_(scan), last_of_line_(LastBracketOfLine(scan)) {}
+
+  // The place for the closer of opener `token`, if the walk finds one.
+  bool Find(std::size_t token, ParenGuess* guess) const {
+    const BracketToken& open = scan_.brackets[token];
+    const auto& semis = scan_.semicolons;
+    auto semi = std::upper_bound(semis.begin(), semis.end(), open.at.offset,
+                                 [](std::uint32_t offset, const Position& p) { return offset < p.offset; });
+    int depth = 0;
+    int line = open.at.line;  // of the last code the walk passed
+    std::size_t k = token + 1;
+    for (int steps = 0; steps < kMaxWalk; ++steps) {
+      const bool more_tokens = k < scan_.brackets.size();
+      const bool at_semicolon = semi != semis.end() && (!more_tokens || semi->offset < scan_.brackets[k].at.offset);
+      if (!at_semicolon && !more_tokens) return false;
+      const Position& next = at_semicolon ? *semi : scan_.brackets[k].at;
+      if (depth == 0 && next.line > line && LineEndStops(open, line, next.line, &steps, guess)) return true;
+      if (at_semicolon) {
+        if (depth == 0) return Stop(open, *semi, true, guess);
+        line = semi->line;
+        ++semi;
+        continue;
+      }
+      const BracketToken& t = scan_.brackets[k++];
+      if (t.in_directive) continue;
+      line = t.at.line;
+      switch (t.ch) {
+        case '(':
+        case '[':
+          ++depth;
+          break;
+        case '{':
+          if (depth == 0 && OpensBody(t)) return Stop(open, t.at, true, guess);
+          ++depth;
+          break;
+        default:  // a closer
+          if (depth == 0) return Stop(open, t.at, false, guess);
+          --depth;
+          break;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const LineInfo& Line(int number) const { return scan_.lines[static_cast<std::size_t>(number - 1)]; }
+
+  // Per line (from 1): the index of its last bracket, or -1.
+  static std::vector<std::int64_t> LastBracketOfLine(const ScanResult& scan) {
+    std::vector<std::int64_t> last(scan.lines.size() + 1, -1);
+    for (std::size_t i = 0; i < scan.brackets.size(); ++i) {
+      last[static_cast<std::size_t>(scan.brackets[i].at.line)] = static_cast<std::int64_t>(i);
+    }
+    return last;
+  }
+
+  // The walk, at depth 0, leaves line `from` for code on line `to`. The
+  // expression ended at the end of `from` when a statement head's condition
+  // is complete there ("if (f(x)" then the statement), or when the next line
+  // with code stands no deeper than the opener's line (a new statement, or
+  // the next row of a table, where the arguments would go on deeper).
+  bool LineEndStops(const BracketToken& open, int from, int to, int* steps, ParenGuess* guess) const {
+    const LineInfo& here = Line(from);
+    if (here.last_code < 0) return false;
+    const Position end{static_cast<std::uint32_t>(here.last_code + 1), from,
+                       static_cast<int>(here.last_code + 1 - here.start) + 1};
+    const std::int64_t last = last_of_line_[static_cast<std::size_t>(from)];
+    if (open.head && last >= 0 && scan_.brackets[static_cast<std::size_t>(last)].ch == ')' &&
+        scan_.brackets[static_cast<std::size_t>(last)].at.offset == here.last_code) {
+      return Stop(open, end, true, guess);
+    }
+    const int open_indent = Line(open.at.line).indent;
+    for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
+      const LineInfo& line = Line(l);
+      const bool code = line.kind == LineStart::kCode || line.kind == LineStart::kLabel ||
+                        line.kind == LineStart::kCloseBrace;
+      if (!code) continue;
+      if (line.indent <= open_indent) return Stop(open, end, true, guess);
+      return false;
+    }
+    return false;
+  }
+
+  // A body's '{' stands alone at the end of its line or at its start (a
+  // compound literal's or an initializer's is followed by its elements).
+  bool OpensBody(const BracketToken& t) const {
+    return t.first_on_line || Line(t.at.line).last_code == static_cast<std::int64_t>(t.at.offset);
+  }
+
+  static bool Stop(const BracketToken& open, const Position& at, bool statement_end, ParenGuess* guess) {
+    constexpr int kNearLines = 8;
+    // An index rarely spans lines: past its line, the opener's own line is
+    // the better answer.
+    if (open.ch == '[' && at.line != open.at.line) return false;
+    guess->at = at;
+    guess->confidence =
+        statement_end && at.line - open.at.line <= kNearLines ? Confidence::kHigh : Confidence::kMedium;
+    return true;
+  }
+
+  const ScanResult& scan_;
+  std::vector<std::int64_t> last_of_line_;
+};
+
+}  // namespace
+
+std::vector<ParenGuess> GuessMissingParens(const ScanResult& scan, const MatchResult& match) {
+  std::vector<ParenGuess> guesses;
+  bool any = false;
+  for (const BracketProblem& p : match.problems) any = any || p.kind == BracketProblemKind::kNeverClosed;
+  if (!any) return guesses;
+  const ParenWalk walk(scan);
+  for (const BracketProblem& p : match.problems) {
+    if (p.kind != BracketProblemKind::kNeverClosed || IsInsertion(p.item)) continue;
+    const auto token = static_cast<std::size_t>(p.item);
+    const BracketToken& t = scan.brackets[token];
+    if ((t.ch != '(' && t.ch != '[') || t.in_directive) continue;
+    ParenGuess guess;
+    guess.token = p.item;
+    if (walk.Find(token, &guess)) guesses.push_back(guess);
+  }
+  std::sort(guesses.begin(), guesses.end(),
+            [](const ParenGuess& a, const ParenGuess& b) { return a.token < b.token; });
+  return guesses;
+}
+
+}  // namespace diag

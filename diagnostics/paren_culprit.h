@@ -1,0 +1,39 @@
+// Where a '(' or '[' that is never closed most likely lost its closer.
+//
+// A bracket of an expression closes before the statement goes on: before the
+// ';' that ends it, before the '{' of the body that follows a statement head
+// ("if (a && b {", a function header whose parameter list goes on over
+// several lines), or before a closer of the enclosing nesting; and at the end
+// of a line where an if/for/while/switch condition is complete ("if (f(x)"
+// then the statement on the next line), or after which the code comes back
+// to the opener's indentation (the next row of a table: arguments that went
+// on would stand deeper). So the place is the first of these after the
+// opener, outside brackets opened after it. That is where the user must
+// type, often lines away from the opener when an argument list spans lines.
+//
+// Confidence: high when one of these statement ends stops the walk within a
+// few lines of the opener; medium when a closer stops it, or far away.
+// Openers inside directives get no guess, nor a '[' whose walk leaves its
+// line (an index rarely spans lines). The walk from each opener is capped
+// (kMaxWalk brackets, semicolons and lines), so the work stays linear.
+#pragma once
+
+#include <vector>
+
+#include "diagnostics/bracket_matcher.h"
+#include "diagnostics/culprit.h"
+#include "diagnostics/scan_types.h"
+
+namespace diag {
+
+struct ParenGuess {
+  int token = 0;  // the opener never closed (index into ScanResult::brackets)
+  Position at;    // the missing closer belongs just before this
+  Confidence confidence = Confidence::kMedium;
+};
+
+// One guess per '(' or '[' that `match` reports as never closed, where a
+// place is found; in token order.
+std::vector<ParenGuess> GuessMissingParens(const ScanResult& scan, const MatchResult& match);
+
+}  // namespace diag
