@@ -10,6 +10,7 @@
 #include "engine/report_messages.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
+#include "kestrine_version.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
   const CheckOptions& options = parsed.options;
   if (options.help) {
     out << CheckUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << kProgram << " " << KESTRINE_VERSION << "\n";
     return 0;
   }
   if (options.diagnostics) return RunDiagnosticsCommand(options, standardInput, out, err);

@@ -12,6 +12,8 @@ ParsedCheckOptions ParseCheckOptions(const std::vector<std::string>& args) {
       onlyFiles = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--as-is") {
       o.as_is = true;
     } else if (arg == "--utf8") {
@@ -62,6 +64,7 @@ const char* CheckUsage() {
          "  --format=sarif  the diagnostics as a SARIF 2.1.0 log (--format=text: lines)\n"
          "  --lang=zh  the diagnostics' messages in Chinese (UTF-8); --lang=en: English\n"
          "  -h, --help print this help\n"
+         "  --version  print the program's version\n"
          "\n"
          "A text ends at its first NUL byte. With several files, each output is\n"
          "preceded by a line \"==> FILE <==\".\n"

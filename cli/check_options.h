@@ -18,6 +18,7 @@ struct CheckOptions {
   bool as_is = false;  // check the text as it stands, without numbering it
   bool utf8 = false;   // report in UTF-8 with LF line ends
   bool help = false;
+  bool version = false;  // --version: print the program's version
   // --diagnostics: C-aware diagnostics instead of the report.
   bool diagnostics = false;
   bool sarif = false;    // --format=sarif (implies --diagnostics)

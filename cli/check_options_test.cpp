@@ -35,6 +35,7 @@ TEST(CheckOptionsTest, BadCommandLines) {
   EXPECT_EQ(ParseCheckOptions({"--frobnicate"}).error, "unknown option '--frobnicate'");
   EXPECT_EQ(ParseCheckOptions({"--number", "--strip"}).error, "--number and --strip cannot be combined");
   EXPECT_TRUE(ParseCheckOptions({"--help"}).options.help);
+  EXPECT_TRUE(ParseCheckOptions({"--version"}).options.version);
 }
 
 }  // namespace

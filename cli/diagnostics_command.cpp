@@ -12,10 +12,7 @@
 #include "diagnostics/diagnose.h"
 #include "diagnostics/sarif_format.h"
 #include "engine/source_text.h"
-
-#ifndef KESTRINE_VERSION
-#define KESTRINE_VERSION "0"
-#endif
+#include "kestrine_version.h"
 
 namespace {
 
