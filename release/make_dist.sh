@@ -23,12 +23,12 @@ version="$(sed -n 's/^#define KESTRINE_VERSION "\(.*\)"$/\1/p' "$build/kestrine_
 zip_name="kestrine-$version-win32.zip"
 setup_name="kestrine-$version-setup.exe"
 
-rm -rf "$build/release"
+rm -rf "$build/packages"
 (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)
-strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$build/release/$zip_name"
+strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$build/packages/$zip_name"
 
 mkdir -p "$dist"
 rm -f "$dist"/kestrine-*-win32.zip "$dist"/kestrine-*-setup.exe "$dist/SHA256SUMS"
-cp "$build/release/$zip_name" "$build/release/$setup_name" "$dist/"
+cp "$build/packages/$zip_name" "$build/packages/$setup_name" "$dist/"
 (cd "$dist" && sha256sum "$setup_name" "$zip_name" >SHA256SUMS)
 echo "dist: $(cd "$dist" && ls -l "$setup_name" "$zip_name" SHA256SUMS | awk '{ printf "%s (%s bytes)  ", $NF, $5 }')"
