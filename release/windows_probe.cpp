@@ -85,7 +85,7 @@ bool SetRegistryString(HKEY root, const std::wstring& key, const wchar_t* name, 
       ERROR_SUCCESS) {
     return false;
   }
-  const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  const DWORD bytes = static_cast<DWORD>(value.size() + 1) * DWORD{sizeof(wchar_t)};
   const bool set = RegSetValueExW(created, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
                    ERROR_SUCCESS;
   RegCloseKey(created);
