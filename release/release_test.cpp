@@ -115,6 +115,14 @@ TEST(ReleaseInstalled, OfferedForOpenWithOnCAndHWithoutBecomingTheirDefault) {
   EXPECT_FALSE(RegistryString(HKEY_CLASSES_ROOT, L".h", nullptr).has_value());
 }
 
+// The installer speaks Chinese on a Chinese system and English elsewhere; the
+// name it gives the file type shows which it spoke.
+TEST(ReleaseInstalled, InstallerSpokeTheSystemsLanguage) {
+  const bool chinese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, kProgIdKey, nullptr).value_or(L"(none)")),
+            Narrow(chinese ? L"C 源文件" : L"C source file"));
+}
+
 // Explorer's "Open with" runs the registered command with %1 replaced by the
 // file's full path, quoted: here a path with a space and Chinese characters.
 TEST(ReleaseInstalled, OpenWithStartsTheWindowOnTheFile) {
