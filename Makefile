@@ -1,13 +1,14 @@
 # The README's two commands:
 #   make run    builds the program and starts it
 #   make test   builds everything and runs every test
+# and the release: make dist.
 # Both first install what is missing (scripts/install-deps.sh).
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
-.PHONY: run-window screenshot bench-window tidy accuracy
+.PHONY: run-window screenshot bench-window tidy accuracy programs dist
 
 all: native win32
 
@@ -30,16 +31,28 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
+# Only the two Windows programs, kestrine.exe and kestrine-check.exe: what
+# running them needs, without the tests and benchmarks.
+programs: deps
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target kestrine kestrine-check
+
 # The window on the user's display; without a display, a clear message and the
 # command-line checker's report of the sample file instead.
-run: native win32
+run: programs
 	@if [ -n "$${DISPLAY:-}" ]; then \
 	  bash scripts/run-window.sh; \
 	else \
 	  bash scripts/run-window.sh || true; \
+	  cmake --preset native >/dev/null && cmake --build --preset native -j $(JOBS) --target kestrine-check >/dev/null; \
 	  echo "run: the command-line checker on docs/sample.c instead:"; \
 	  ./build/native/cli/kestrine-check --utf8 docs/sample.c || true; \
 	fi
+
+# The release a Windows user downloads, in dist/: the installer, the zip and
+# their SHA256SUMS (release/make_dist.sh).
+dist: deps
+	@JOBS=$(JOBS) bash release/make_dist.sh
 
 test-native: native
 	@ctest --preset native -j $(JOBS)
@@ -57,7 +70,7 @@ test-sarif: native
 
 # Windows tests run in one Wine session (display and wineserver), left running
 # for the next run; `make wine-stop` ends it.
-test-win32: win32
+test-win32: win32 dist
 	@bash scripts/wine-session.sh start
 	@ctest --preset win32
 
@@ -84,7 +97,7 @@ tidy: native win32
 
 # The real window under Wine: on the user's display; its picture for the
 # README; its speed.
-run-window: win32
+run-window: programs
 	@bash scripts/run-window.sh
 
 screenshot: win32
@@ -94,4 +107,4 @@ bench-window: win32
 	@bash scripts/bench-window.sh
 
 clean:
-	rm -rf build
+	rm -rf build dist

@@ -10,14 +10,11 @@
 #include "engine/report_messages.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
+#include "kestrine_version.h"
 
 namespace {
 
 const char kProgram[] = "kestrine-check";
-
-#ifndef KESTRINE_VERSION
-#define KESTRINE_VERSION "0"
-#endif
 
 std::string DisplayName(const std::string& file) { return file == "-" ? "(standard input)" : file; }
 

@@ -5,6 +5,7 @@
 #include "cli/check_command_fixture.h"
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
+#include "kestrine_version.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ TEST_F(CheckCommandTest, UnreadableInputsAndBadOptionsGiveStatusTwo) {
 TEST_F(CheckCommandTest, HelpPrintsUsage) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_EQ(out_.rfind("Usage: kestrine-check", 0), 0u);
+}
+
+TEST_F(CheckCommandTest, VersionPrintsTheBuildsVersion) {
+  EXPECT_EQ(Run({"--version", "ignored.c"}), 0);
+  EXPECT_EQ(out_, std::string("kestrine-check ") + KESTRINE_VERSION + "\n");
+  EXPECT_EQ(err_, "");
 }
 
 }  // namespace

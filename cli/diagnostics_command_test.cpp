@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cli/check_command_fixture.h"
+#include "kestrine_version.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST_F(DiagnosticsCommandTest, SarifLogOfEveryFile) {
   EXPECT_EQ(Run({"--format=sarif", good, bad}), 1);
   EXPECT_EQ(out_.rfind("{\n  \"$schema\"", 0), 0u);
   EXPECT_NE(out_.find("\"version\": \"2.1.0\""), std::string::npos);
+  EXPECT_NE(out_.find(std::string("\"version\": \"") + KESTRINE_VERSION + "\""), std::string::npos);
   EXPECT_NE(out_.find("\"ruleId\": \"never-closed\""), std::string::npos);
   EXPECT_NE(out_.find("bad.c\""), std::string::npos);
 }

@@ -14,10 +14,7 @@
 #else
 #include <unistd.h>
 #endif
-
-#ifndef KESTRINE_VERSION
-#define KESTRINE_VERSION "0"
-#endif
+#include "kestrine_version.h"
 
 namespace {
 

@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils fonts-wine fonts-wqy-zenhei fonts-wqy-microhei
   locales googletest libgtest-dev libbenchmark-dev python3 imagemagick
+  nsis strip-nondeterminism
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -31,6 +32,43 @@ if ((${#need[@]})); then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
+
+# The system's own apt sources, as "URI SUITE" lines, from both forms: the
+# one-line lists (sources.list, *.list) and the deb822 files (*.sources).
+apt_dir="${KESTRINE_APT_DIR:-/etc/apt}"
+apt_source_lines() {
+  local f
+  for f in "$apt_dir"/sources.list "$apt_dir"/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk '$1 == "deb" {
+      i = 2
+      if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+      if (i + 1 <= NF) print $i, $(i + 1)
+    }' "$f"
+  done
+  for f in "$apt_dir"/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'function flush(  n, u, m, s, a, b) {
+           if (types ~ /(^| )deb( |$)/ && enabled != "no") {
+             n = split(uris, u, " "); m = split(suites, s, " ")
+             for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) print u[a], s[b]
+           }
+           types = uris = suites = enabled = ""
+         }
+         /^[ \t]*#/ { next }
+         /^[ \t]*$/ { flush(); next }
+         { key = tolower($1); $1 = "" }
+         key == "types:" { types = $0 }
+         key == "uris:" { uris = $0 }
+         key == "suites:" { suites = $0 }
+         key == "enabled:" { enabled = tolower($2) }
+         END { flush() }' "$f"
+  done
+}
+apt_sources_serve() { apt_source_lines | awk -v suite="$1" '$2 == suite { found = 1 } END { exit !found }'; }
+# The archive that serves SUITE (the release itself, e.g. bookworm): where
+# this system already installs Debian from.
+debian_archive_uri() { apt_source_lines | awk -v suite="$1" '$2 == suite { print $1; exit }'; }
 
 # Wine's 32-bit side is i386 Linux code. Where the kernel cannot run such code
 # (some virtual machines disable it), run it under qemu's user-mode emulation.
@@ -57,10 +95,16 @@ if i386_emulated || ! /usr/lib/wine/wineserver32 --version >/dev/null 2>&1; then
     codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
     suite=()
     if [ "$codename" = bookworm ]; then
-      list=/etc/apt/sources.list.d/kestrine-bookworm-backports.sources
-      [ -f "$list" ] || printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' \
-        'Suites: bookworm-backports' 'Components: main' \
-        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | $SUDO tee "$list" >/dev/null
+      if ! apt_sources_serve bookworm-backports; then
+        archive="$(debian_archive_uri bookworm)"
+        if [ -z "$archive" ]; then
+          echo "install-deps: no apt source serves bookworm; add bookworm-backports to the apt sources and run again" >&2
+          exit 1
+        fi
+        printf '%s\n' 'Types: deb' "URIs: $archive" 'Suites: bookworm-backports' 'Components: main' \
+          'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+          $SUDO tee /etc/apt/sources.list.d/kestrine-bookworm-backports.sources >/dev/null
+      fi
       suite=(-t bookworm-backports)
     fi
     $SUDO apt-get update -qq

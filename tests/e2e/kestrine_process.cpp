@@ -8,13 +8,17 @@ KestrineProcess::~KestrineProcess() { Kill(); }
 
 bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder,
                             std::chrono::milliseconds limit) {
-  Kill();
   exe_ = exe;
-  std::wstring command_line = L"\"" + exe + L"\"";
+  return StartCommandLine(L"\"" + exe + L"\"", folder, limit);
+}
+
+bool KestrineProcess::StartCommandLine(std::wstring command_line, const std::wstring& folder,
+                                       std::chrono::milliseconds limit) {
+  Kill();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &startup, &info_)) {
+  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info_)) {
     error_ = "CreateProcessW failed, error " + std::to_string(GetLastError());
     info_ = {};
     return false;

@@ -35,6 +35,10 @@ class KestrineProcess {
   // long: the first start of a session also starts Wine's desktop.
   bool Start(const std::wstring& exe, const std::wstring& folder,
              std::chrono::milliseconds limit = 120s);
+  // The same for a whole command line, run as the shell runs a registered
+  // command: the program is the first (quoted) word.
+  bool StartCommandLine(std::wstring command_line, const std::wstring& folder,
+                        std::chrono::milliseconds limit = 120s);
   const std::string& Error() const { return error_; }
 
   const std::wstring& Exe() const { return exe_; }

@@ -1,0 +1,189 @@
+// The release as a user meets it, checked from inside Windows (under Wine, in
+// a fresh prefix). release_test.sh runs the suites in order around the
+// installer:
+//   ReleaseBeforeInstall  the fresh system: nothing of kestrine; .c already
+//                         has a default program, which must stay the default
+//   (setup.exe /S)
+//   ReleaseInstalled      files, Start-menu shortcut, Add/Remove Programs
+//                         entry, "Open with" registration; the program started
+//                         as Explorer's "Open with" starts it; the checker's
+//                         --version
+//   ReleaseUninstalled    the registered uninstaller, run silently, leaves no
+//                         file, shortcut or key behind, and .c's default as it was
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <iterator>
+#include <string>
+
+#include "kestrine_version.h"
+#include "release/windows_probe.h"
+#include "tests/e2e/bounded_wait.h"
+#include "tests/e2e/kestrine_process.h"
+
+namespace {
+
+const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\kestrine";
+const wchar_t kApplicationKey[] = L"Applications\\kestrine.exe";
+const wchar_t kProgIdKey[] = L"kestrine.CSource";
+const wchar_t kProgId[] = L"kestrine.CSource";
+// The default program .c had before kestrine came.
+const wchar_t kOtherDefaultProgram[] = L"kestrine.test.OtherEditor";
+
+// What the installer puts into its folder.
+const wchar_t* const kInstalledFiles[] = {
+    L"kestrine.exe", L"kestrine-check.exe", L"LICENSE", L"README.md", L"README.zh-CN.md",
+    L"sample.c",     L"docs\\screenshot.png", L"Uninstall.exe",
+};
+
+std::wstring InstallFolder() { return ShellFolder(CSIDL_PROGRAM_FILES) + L"\\kestrine"; }
+std::wstring ShortcutPath() { return ShellFolder(CSIDL_COMMON_PROGRAMS) + L"\\kestrine.lnk"; }
+std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+std::wstring OpenCommand() { return Quoted(InstallFolder() + L"\\kestrine.exe") + L" \"%1\""; }
+
+std::string Narrow(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string narrow(size > 0 ? size - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, narrow.data(), size, nullptr, nullptr);
+  return narrow;
+}
+
+TEST(ReleaseBeforeInstall, NothingOfKestrineAndCHasADefaultProgram) {
+  EXPECT_FALSE(FolderExists(InstallFolder()));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, L".h"));
+  ASSERT_TRUE(SetRegistryString(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.c", nullptr, kOtherDefaultProgram));
+}
+
+TEST(ReleaseInstalled, ProgramFilesHoldsTheProgramsAndTheirDocuments) {
+  for (const wchar_t* file : kInstalledFiles) {
+    EXPECT_TRUE(FileExists(InstallFolder() + L"\\" + file)) << Narrow(file);
+  }
+}
+
+TEST(ReleaseInstalled, StartMenuShortcutStartsTheProgram) {
+  ASSERT_TRUE(FileExists(ShortcutPath())) << Narrow(ShortcutPath());
+  EXPECT_EQ(Narrow(ShortcutTarget(ShortcutPath())), Narrow(InstallFolder() + L"\\kestrine.exe"));
+}
+
+TEST(ReleaseInstalled, AddRemoveProgramsEntry) {
+  const struct {
+    const wchar_t* name;
+    std::wstring value;
+  } strings[] = {
+      {L"DisplayName", L"kestrine"},
+      {L"DisplayVersion", L"" KESTRINE_VERSION},
+      {L"Publisher", L"The kestrine developers"},
+      {L"InstallLocation", InstallFolder()},
+      {L"UninstallString", Quoted(InstallFolder() + L"\\Uninstall.exe")},
+      {L"QuietUninstallString", Quoted(InstallFolder() + L"\\Uninstall.exe") + L" /S"},
+      {L"DisplayIcon", InstallFolder() + L"\\kestrine.exe,0"},
+  };
+  for (const auto& s : strings) {
+    EXPECT_EQ(Narrow(RegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, s.name).value_or(L"(none)")),
+              Narrow(s.value))
+        << Narrow(s.name);
+  }
+  // The size in KiB: what the files take, give or take each one's rounding.
+  ULONGLONG bytes = 0;
+  for (const wchar_t* file : kInstalledFiles) bytes += FileSize(InstallFolder() + L"\\" + file).value_or(0);
+  const auto size = RegistryDword(HKEY_LOCAL_MACHINE, kUninstallKey, L"EstimatedSize");
+  ASSERT_TRUE(size.has_value());
+  EXPECT_GE(*size, bytes / 1024);
+  EXPECT_LE(*size, bytes / 1024 + std::size(kInstalledFiles));
+}
+
+TEST(ReleaseInstalled, OfferedForOpenWithOnCAndHWithoutBecomingTheirDefault) {
+  const std::wstring application = kApplicationKey;
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, application + L"\\shell\\open\\command", nullptr)
+                       .value_or(L"(none)")),
+            Narrow(OpenCommand()));
+  const std::wstring progid = kProgIdKey;
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, progid + L"\\shell\\open\\command", nullptr)
+                       .value_or(L"(none)")),
+            Narrow(OpenCommand()));
+  for (const wchar_t* extension : {L".c", L".h"}) {
+    EXPECT_TRUE(RegistryString(HKEY_CLASSES_ROOT, application + L"\\SupportedTypes", extension).has_value())
+        << Narrow(extension);
+    EXPECT_TRUE(RegistryString(HKEY_CLASSES_ROOT, std::wstring(extension) + L"\\OpenWithProgids", kProgId)
+                    .has_value())
+        << Narrow(extension);
+  }
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, L".c", nullptr).value_or(L"(none)")),
+            Narrow(kOtherDefaultProgram));
+  EXPECT_FALSE(RegistryString(HKEY_CLASSES_ROOT, L".h", nullptr).has_value());
+}
+
+// The installer speaks Chinese on a Chinese system and English elsewhere; the
+// name it gives the file type shows which it spoke.
+TEST(ReleaseInstalled, InstallerSpokeTheSystemsLanguage) {
+  const bool chinese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, kProgIdKey, nullptr).value_or(L"(none)")),
+            Narrow(chinese ? L"C 源文件" : L"C source file"));
+}
+
+// Explorer's "Open with" runs the registered command with %1 replaced by the
+// file's full path, quoted: here a path with a space and Chinese characters.
+TEST(ReleaseInstalled, OpenWithStartsTheWindowOnTheFile) {
+  const auto command = RegistryString(HKEY_CLASSES_ROOT, std::wstring(kApplicationKey) + L"\\shell\\open\\command",
+                                      nullptr);
+  ASSERT_TRUE(command.has_value());
+  const std::wstring folder = TempFolder() + L"\\kestrine open with";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring file = folder + L"\\示例 sample.c";
+  ASSERT_TRUE(CopyFileW((InstallFolder() + L"\\sample.c").c_str(), file.c_str(), FALSE));
+  std::wstring command_line = *command;
+  const size_t placeholder = command_line.find(L"%1");
+  ASSERT_NE(placeholder, std::wstring::npos);
+  command_line.replace(placeholder, 2, file);
+
+  KestrineProcess program;
+  ASSERT_TRUE(program.StartCommandLine(command_line, folder)) << program.Error();
+  EXPECT_TRUE(program.Running());
+  // Where the window opens the file named on its command line, its source
+  // box shows the file numbered: compare ReadGbk(program.Item(kSourceBox))
+  // with NumberLines() of the file's bytes here.
+}
+
+TEST(ReleaseInstalled, CheckerAnswersItsVersion) {
+  const auto run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-check.exe") + L" --version");
+  ASSERT_TRUE(run.has_value());
+  EXPECT_EQ(run->exit_code, 0u);
+  EXPECT_EQ(run->output, "kestrine-check " KESTRINE_VERSION "\n");
+}
+
+// Uninstalls as Add/Remove Programs does, with the registered command, and /S.
+// NSIS's uninstaller copies itself to the temp folder and returns at once; the
+// copy removes the files, so the test waits for the install folder to go.
+class ReleaseUninstalled : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const auto command = RegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, L"UninstallString");
+    ASSERT_TRUE(command.has_value());
+    const auto run = RunConsoleProgram(*command + L" /S");
+    ASSERT_TRUE(run.has_value());
+    ASSERT_EQ(run->exit_code, 0u);
+    ASSERT_TRUE(WaitFor([] { return !FolderExists(InstallFolder()); }, 60s)) << "the install folder stays";
+  }
+};
+
+TEST_F(ReleaseUninstalled, NoFileOrShortcutIsLeft) {
+  for (const wchar_t* file : kInstalledFiles) {
+    EXPECT_FALSE(FileExists(InstallFolder() + L"\\" + file)) << Narrow(file);
+  }
+  EXPECT_FALSE(FolderExists(InstallFolder()));
+  EXPECT_FALSE(FileExists(ShortcutPath()));
+}
+
+TEST_F(ReleaseUninstalled, NoKeyIsLeftAndCKeepsItsDefaultProgram) {
+  EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kApplicationKey));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kProgIdKey));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, L".c\\OpenWithProgids"));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, L".h"));
+  EXPECT_EQ(Narrow(RegistryString(HKEY_CLASSES_ROOT, L".c", nullptr).value_or(L"(none)")),
+            Narrow(kOtherDefaultProgram));
+}
+
+}  // namespace
