@@ -79,19 +79,26 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
                                  : "expected " + want + " before this " + Quoted(d.other_bracket)});
   }
   const std::string sure = ConfidenceWord(d.confidence, lang);
+  // A lost ')' is placed where its expression ends; every other guess comes
+  // from the indentation.
+  const bool by_statement = d.kind == DiagnosticKind::kNeverClosed && d.bracket == '(';
   if (FixComesFirst(d)) {
     const std::string bracket = Quoted(d.bracket);
     const std::string missing = Quoted(PartnerOf(d.bracket));
     const bool opener = d.kind == DiagnosticKind::kNeverClosed;
+    const std::string how_zh = by_statement ? "按表达式的结尾判断" : "按缩进判断";
+    const std::string how_en = by_statement ? "where the expression ends" : "by the indentation";
     notes.push_back({d.at, zh ? bracket + (opener ? " 在此处打开" : " 在此处，没有开括号") + "；缺少的 " + missing +
-                                    " 的位置按缩进判断（可信度：" + sure + "）"
+                                    " 的位置" + how_zh + "（可信度：" + sure + "）"
                               : bracket + (opener ? " opened here" : " without an opener here") + "; the missing " +
-                                    missing + " is placed by the indentation (confidence: " + sure + ")"});
+                                    missing + " is placed " + how_en + " (confidence: " + sure + ")"});
   } else if (d.has_hint) {
     const std::string missing = Quoted(PartnerOf(d.bracket));
-    notes.push_back({d.hint, zh ? "按缩进判断，缺少的 " + missing + " 应在此处（可信度：" + sure + "）"
-                                : "the indentation suggests the missing " + missing + " belongs here (confidence: " +
-                                      sure + ")"});
+    notes.push_back({d.hint, zh ? (by_statement ? "按表达式的结尾判断" : "按缩进判断") + std::string("，缺少的 ") +
+                                      missing + " 应在此处（可信度：" + sure + "）"
+                                : (by_statement ? "where the expression ends" : "the indentation suggests") +
+                                      std::string(by_statement ? ", the missing " : " the missing ") + missing +
+                                      " belongs here (confidence: " + sure + ")"});
   } else if (d.confidence != Confidence::kNone) {
     notes.push_back({d.at, zh ? "缩进给不出更好的判断，这是按嵌套得出的结果（可信度：" + sure + "）"
                               : "the indentation gives no better guess than plain nesting (confidence: " + sure +

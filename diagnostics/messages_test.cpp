@@ -101,6 +101,22 @@ TEST(Messages, ALowGuessStaysANote) {
   EXPECT_EQ(notes[0].text, "the indentation gives no better guess than plain nesting (confidence: low)");
 }
 
+TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {
+  Diagnostic sure = Make(DiagnosticKind::kNeverClosed, '(');
+  sure.has_hint = true;
+  sure.hint = Position{60, 14, 5};
+  sure.confidence = Confidence::kHigh;
+  EXPECT_EQ(NotesOf(sure, Lang::kEnglish).back().text,
+            "'(' opened here; the missing ')' is placed where the expression ends (confidence: high)");
+  EXPECT_EQ(NotesOf(sure, Lang::kChinese).back().text, "'(' 在此处打开；缺少的 ')' 的位置按表达式的结尾判断（可信度：高）");
+
+  Diagnostic unsure = sure;
+  unsure.confidence = Confidence::kLow;
+  EXPECT_EQ(NotesOf(unsure, Lang::kEnglish).back().text,
+            "where the expression ends, the missing ')' belongs here (confidence: low)");
+  EXPECT_EQ(NotesOf(unsure, Lang::kChinese).back().text, "按表达式的结尾判断，缺少的 ')' 应在此处（可信度：低）");
+}
+
 TEST(Messages, PlainProblemsHaveNoNotes) {
   EXPECT_TRUE(NotesOf(Make(DiagnosticKind::kUnmatchedCloser, ')'), Lang::kEnglish).empty());
 }
