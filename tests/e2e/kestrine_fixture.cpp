@@ -70,12 +70,20 @@ std::wstring KestrineTest::FullPath(std::wstring_view name) const {
 
 HWND KestrineTest::ClickOpen() {
   if (!PostClick(Dialog(), kOpenButton)) return nullptr;
-  WaitFor([&] { return HasMessageBox(Dialog()) || WaitForFileDialog(Dialog(), 0ms) != nullptr; });
-  if (HasMessageBox(Dialog())) {
-    const MessageBoxView question = WaitForMessageBox(Dialog());
-    EXPECT_EQ(question.text, expected::kSaveChangesQuestion);
-    if (!AnswerDialog(question.window, IDNO)) return nullptr;
-  }
+  // The open dialog, or first the question (a file dialog has statics of
+  // the message text's id too: told apart by the file-name box).
+  HWND question = nullptr;
+  HWND file_dialog = nullptr;
+  WaitFor([&] {
+    file_dialog = WaitForFileDialog(Dialog(), 0ms);
+    if (file_dialog == nullptr && HasMessageBox(Dialog())) {
+      const MessageBoxView box = WaitForMessageBox(Dialog(), 0ms);
+      if (box.text == expected::kSaveChangesQuestion) question = box.window;
+    }
+    return file_dialog != nullptr || question != nullptr;
+  });
+  if (file_dialog != nullptr) return file_dialog;
+  if (question == nullptr || !AnswerDialog(question, IDNO)) return nullptr;
   return WaitForFileDialog(Dialog());
 }
 

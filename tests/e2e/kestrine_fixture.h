@@ -28,6 +28,9 @@ class KestrineTest : public ::testing::Test {
   // Starts the built program afresh: its source box unchanged since the
   // start, so closing it asks nothing.
   void Restart();
+  // Ends the program at the end of a test that left its document UTF-8, so
+  // that the next test starts with a GBK document, as a fresh program has.
+  void EndWithUtf8Document() { app_.Kill(); }
 
   HWND Dialog() const { return app_.Dialog(); }
   HWND Item(int id) const { return app_.Item(id); }
