@@ -48,7 +48,7 @@ void RemoveStaleTempFiles(const std::wstring& folder) {
 std::wstring CreateTempFileIn(const std::wstring& folder) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    const std::wstring name = folder + kTempPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    std::wstring name = folder + kTempPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(++counter) + kTempSuffix;
     HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {

@@ -23,6 +23,8 @@ TEST_F(KestrineTest, AFolderNamedWithAnyCharactersOpensChecksSavesAndReopens) {
   const std::string bytes = "int \xED\x95\x9C = (1; /* \xEF\xAC\x81 \xF0\x9F\x98\x80 */";
   const std::wstring shown = L"1.int \uD55C = (1; /* \uFB01 \U0001F600 */";
   folder_->Write(sub + L"\\\uCF54\uB4DC\U0001F600.c", bytes);
+  // The work folder empties only its own files: start without the copy.
+  DeleteFileW(folder_->PathOf(sub + L"\\\uC800\uC7A5\U0001F600.c").c_str());
 
   OpenFile(sub + L"\\\uCF54\uB4DC\U0001F600.c");
   EXPECT_FALSE(HasMessageBox(Dialog()));
