@@ -2,7 +2,7 @@
 // call.
 #pragma once
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/dialog.h"
 #include "framework/edit.h"
 #include "framework/file.h"

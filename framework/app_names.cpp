@@ -2,19 +2,19 @@
 
 namespace {
 
-std::string_view BeforeLastDot(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  return dot == std::string_view::npos ? path : path.substr(0, dot);
+std::wstring_view BeforeLastDot(std::wstring_view path) {
+  const size_t dot = path.rfind(L'.');
+  return dot == std::wstring_view::npos ? path : path.substr(0, dot);
 }
 
 }  // namespace
 
-std::string ExecutableName(std::string_view modulePath) {
-  const std::string_view stem = BeforeLastDot(modulePath);
-  const size_t separator = stem.find_last_of("\\/:");
-  return std::string(separator == std::string_view::npos ? stem : stem.substr(separator + 1));
+std::wstring ExecutableName(std::wstring_view modulePath) {
+  const std::wstring_view stem = BeforeLastDot(modulePath);
+  const size_t separator = stem.find_last_of(L"\\/:");
+  return std::wstring(separator == std::wstring_view::npos ? stem : stem.substr(separator + 1));
 }
 
-std::string HelpFilePath(std::string_view modulePath) {
-  return std::string(BeforeLastDot(modulePath)) + ".HLP";
+std::wstring HelpFilePath(std::wstring_view modulePath) {
+  return std::wstring(BeforeLastDot(modulePath)) + L".HLP";
 }

@@ -9,5 +9,5 @@
 #include <string>
 #include <string_view>
 
-std::string ExecutableName(std::string_view modulePath);
-std::string HelpFilePath(std::string_view modulePath);
+std::wstring ExecutableName(std::wstring_view modulePath);
+std::wstring HelpFilePath(std::wstring_view modulePath);

@@ -92,11 +92,13 @@ std::wstring WideFromCp936(std::string_view bytes) {
   return out;
 }
 
-std::string Cp936FromWide(std::wstring_view text) {
+Cp936Encoded EncodeCp936(std::wstring_view text) {
   const Cp936Tables& t = Tables();
-  std::string out;
+  Cp936Encoded result;
+  std::string& out = result.bytes;
   out.reserve(text.size() * 2);
-  for (const wchar_t c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (IsRawByteChar(c)) {
@@ -107,8 +109,13 @@ std::string Cp936FromWide(std::wstring_view text) {
     } else if (code != 0) {
       out += static_cast<char>(code);
     } else {
+      if (result.unencodable++ == 0) result.first_unencodable = i;
       out += '?';
+      // The two halves of a surrogate pair are one character.
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
     }
   }
-  return out;
+  return result;
 }
+
+std::string Cp936FromWide(std::wstring_view text) { return EncodeCp936(text).bytes; }

@@ -7,9 +7,11 @@
 // the same bytes becomes its character; every other byte becomes one
 // character of the private-use block U+F780..U+F7FF, which encodes back to
 // that byte. A character typed by the user that code page 936 cannot hold
-// becomes '?'. Conversion stops at nothing: NUL bytes convert like any other.
+// becomes one '?' (a surrogate pair is one character). Conversion stops at
+// nothing: NUL bytes convert like any other.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,3 +23,13 @@ constexpr wchar_t RawByteChar(unsigned char byte) {
 
 std::wstring WideFromCp936(std::string_view bytes);
 std::string Cp936FromWide(std::wstring_view text);
+
+// Encoding with an account of what was lost.
+struct Cp936Encoded {
+  std::string bytes;
+  // Characters that became '?' (a surrogate pair counts once).
+  std::size_t unencodable = 0;
+  // Where the first of them starts in the text; npos when none.
+  std::size_t first_unencodable = std::wstring_view::npos;
+};
+Cp936Encoded EncodeCp936(std::wstring_view text);

@@ -41,7 +41,7 @@ class ProbeDialog : public CDialog {
   std::vector<int> self_commands;
   int init_calls = 0;
   // The edit box's text when the dialog was cancelled.
-  std::string text_at_cancel;
+  CString text_at_cancel;
 
  protected:
   BOOL OnInitDialog() override {
@@ -55,7 +55,7 @@ class ProbeDialog : public CDialog {
   void OnCancel() override {
     CString text;
     GetDlgItemText(kEdit, text);
-    text_at_cancel = text.str();
+    text_at_cancel = text;
     CDialog::OnCancel();
   }
 
@@ -74,8 +74,8 @@ END_MESSAGE_MAP()
 
 struct Box {
   HWND owner;
-  std::string text;
-  std::string caption;
+  CString text;
+  CString caption;
   UINT type;
 };
 
@@ -84,7 +84,7 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     TestApp().m_strAppName = "tool";
     SetMessageBoxHandler([this](HWND owner, const CString& text, const CString& caption, UINT type) {
-      boxes.push_back({owner, text.str(), caption.str(), type});
+      boxes.push_back({owner, text, caption, type});
       return IDOK;
     });
   }

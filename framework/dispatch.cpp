@@ -25,6 +25,6 @@ void ReportOutOfMemory(HWND owner) {
 void ReportUnexpectedException(HWND owner, const char* what) {
   CString text;
   text.LoadString(kUnexpectedErrorStringId);
-  text = ReplacePercentOne(text.view(), what);
+  text = ReplacePercentOne(text.view(), CString(what).view());
   ShowMessageBox(owner, text, AppName(), MB_OK | MB_ICONSTOP);
 }

@@ -17,6 +17,7 @@
 
 void ReportFileException(HWND owner, const CFileException& e);
 void ReportOutOfMemory(HWND owner);
+// `what` is the exception's own 8-bit text.
 void ReportUnexpectedException(HWND owner, const char* what);
 
 // String-table ids of the stop boxes' texts.

@@ -2,24 +2,23 @@
 
 #include <string>
 
-#include "framework/cp936.h"
 #include "framework/file_exception.h"
 
 namespace {
 
 CString FullPathOf(const std::wstring& path) {
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return Cp936FromWide(path);
+  if (size == 0) return {path};
   std::wstring full(size, L'\0');
   const DWORD n = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
   full.resize(n < size ? n : 0);
-  return Cp936FromWide(full.empty() ? path : full);
+  return {full.empty() ? path : full};
 }
 
 }  // namespace
 
 CFile::CFile(const CString& path, unsigned flags) {
-  const std::wstring wide = WideFromCp936(path.view());
+  const std::wstring& wide = path.str();
   const bool write = (flags & modeWrite) != 0;
   DWORD disposition = OPEN_EXISTING;
   if ((flags & modeCreate) != 0) disposition = (flags & modeNoTruncate) != 0 ? OPEN_ALWAYS : CREATE_ALWAYS;
@@ -50,6 +49,18 @@ void CFile::Write(const void* buffer, unsigned count) {
   if (!WriteFile(handle_.get(), buffer, count, &written, nullptr))
     CFileException::ThrowOsError(static_cast<long>(GetLastError()), full_path_);
   if (written != count) throw CFileException(CFileException::diskFull, 0, full_path_);
+}
+
+void CFile::Seek(std::uint64_t offset) {
+  LARGE_INTEGER at{};
+  at.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(handle_.get(), at, nullptr, FILE_BEGIN))
+    CFileException::ThrowOsError(static_cast<long>(GetLastError()), full_path_);
+}
+
+void CFile::SetLength(std::uint64_t length) {
+  Seek(length);
+  if (!SetEndOfFile(handle_.get())) CFileException::ThrowOsError(static_cast<long>(GetLastError()), full_path_);
 }
 
 void CFile::Flush() {

@@ -5,17 +5,20 @@
 // emptied (modeCreate) or kept (modeCreate | modeNoTruncate); always without
 // sharing. Every failure throws CFileException:
 //  - opening: the cause of the OS error, and the path exactly as given;
-//  - Write: the file's full path; a short write without an OS error is
-//    diskFull;
+//  - Write, SetLength: the file's full path; a short write without an OS
+//    error is diskFull;
 //  - Read, GetLength, Close: no name.
 // The handle is closed by Close() or, without reporting, by the destructor.
+// Paths are UTF-16 and may be as long as the system allows (the wide calls
+// take the "\\?\" form and, with the manifest's longPathAware, plain long
+// paths).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/unique_handle.h"
 
 class CFile {
@@ -38,6 +41,11 @@ class CFile {
   unsigned Read(void* buffer, unsigned count);
   std::uint64_t GetLength() const;
   void Write(const void* buffer, unsigned count);
+  // Moves the file position to `offset` from the start.
+  void Seek(std::uint64_t offset);
+  // Makes the file `length` bytes long (cut, or grown without writing) and
+  // leaves the position there.
+  void SetLength(std::uint64_t length);
   // Makes the written bytes durable before the file is renamed or replaced.
   void Flush();
   void Close();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "framework/cp936.h"
 #include "framework/win_app.h"
 #include "framework/wnd.h"
 
@@ -31,23 +30,23 @@ std::optional<CString> RunSystemDialog(const FileDialogRequest& request, const s
   ofn.Flags = request.flags | OFN_EXPLORER;
   const BOOL ok = request.open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
   if (!ok) return std::nullopt;
-  return Cp936FromWide(path.data());
+  return CString(path.data());
 }
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
-                         const char* filter, CWnd* parent)
+CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExt, const wchar_t* fileName, DWORD flags,
+                         const wchar_t* filter, CWnd* parent)
     : open_(openFileDialog != FALSE),
       flags_(flags),
-      default_ext_(defaultExt != nullptr ? WideFromCp936(defaultExt) : std::wstring()),
-      file_name_(fileName != nullptr ? WideFromCp936(fileName) : std::wstring()),
+      default_ext_(defaultExt != nullptr ? defaultExt : L""),
+      file_name_(fileName != nullptr ? fileName : L""),
       filter_(FilterForSystem(filter)),
       parent_(parent) {}
 
-std::wstring CFileDialog::FilterForSystem(const char* filter) {
+std::wstring CFileDialog::FilterForSystem(const wchar_t* filter) {
   if (filter == nullptr) return {};
-  std::wstring wide = WideFromCp936(filter);
+  std::wstring wide = filter;
   for (wchar_t& c : wide)
     if (c == L'|') c = L'\0';
   return wide;

@@ -3,7 +3,7 @@
 // The filter is given in the "Name|pattern|...||" form. The owner is the
 // parent window or, without one, the application's main window. DoModal
 // returns IDOK when the user confirmed a file, IDCANCEL otherwise;
-// GetPathName gives the chosen full path as 8-bit text.
+// GetPathName gives the chosen full path, as long as the system allows.
 //
 // Tests stand in for the user with SetPathPrompt: the prompt gets the
 // dialog's settings and returns the chosen path, or nothing for a cancel.
@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 
 class CWnd;
 
@@ -31,8 +31,8 @@ using PathPrompt = std::function<std::optional<CString>(const FileDialogRequest&
 
 class CFileDialog {
  public:
-  explicit CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
-                       DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
+  explicit CFileDialog(BOOL openFileDialog, const wchar_t* defaultExt = nullptr, const wchar_t* fileName = nullptr,
+                       DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const wchar_t* filter = nullptr,
                        CWnd* parent = nullptr);
 
   INT_PTR DoModal();
@@ -43,7 +43,7 @@ class CFileDialog {
   static PathPrompt SetPathPrompt(PathPrompt prompt);
 
   // "A|b||" -> "A\0b\0\0", as the system dialog wants its filter.
-  static std::wstring FilterForSystem(const char* filter);
+  static std::wstring FilterForSystem(const wchar_t* filter);
 
  private:
   bool open_;

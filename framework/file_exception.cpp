@@ -61,11 +61,11 @@ void CFileException::ThrowOsError(long osError, const CString& fileName) {
   throw CFileException(OsErrorToCause(osError), osError, fileName);
 }
 
-CString ReplacePercentOne(std::string_view message, std::string_view name) {
-  std::string out;
+CString ReplacePercentOne(std::wstring_view message, std::wstring_view name) {
+  std::wstring out;
   out.reserve(message.size() + name.size());
   for (size_t i = 0; i < message.size(); ++i) {
-    if (message[i] == '%' && i + 1 < message.size() && message[i + 1] == '1') {
+    if (message[i] == L'%' && i + 1 < message.size() && message[i + 1] == L'1') {
       out += name;
       ++i;
     } else {

@@ -6,7 +6,7 @@
 // FileErrorMessage() in a stop box.
 #pragma once
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/framework_ids.h"
 
 class CFileException {
@@ -52,7 +52,7 @@ constexpr unsigned kUnnamedFileStringId = IDS_UNNAMED_FILE;
 
 // `message` with every "%1" replaced by `name`; the replacement is not
 // scanned again, so a name holding "%1" or "%s" stays as it is.
-CString ReplacePercentOne(std::string_view message, std::string_view name);
+CString ReplacePercentOne(std::wstring_view message, std::wstring_view name);
 
 // The text the file-error box shows for `e`: the cause's message from the
 // string table with "%1" replaced by the file name, or by the unnamed-file

@@ -45,18 +45,18 @@ TEST(OsErrorToCauseTest, MapsTheSystemErrorsAsThePlatformDoes) {
 
 TEST(ReplacePercentOneTest, ReplacesLiterallyAndOnlyOnce) {
   const struct {
-    const char* message;
-    const char* name;
-    const char* shown;
+    const wchar_t* message;
+    const wchar_t* name;
+    const wchar_t* shown;
   } cases[] = {
-      {"no %1 here", "a.c", "no a.c here"},
-      {"%1", "%1", "%1"},
-      {"%1 and %1", "x%s", "x%s and x%s"},
-      {"100%", "a", "100%"},
-      {"%d %1", "%d", "%d %d"},
-      {"", "a", ""},
+      {L"no %1 here", L"a.c", L"no a.c here"},
+      {L"%1", L"%1", L"%1"},
+      {L"%1 and %1", L"x%s", L"x%s and x%s"},
+      {L"100%", L"a", L"100%"},
+      {L"%d %1", L"%d", L"%d %d"},
+      {L"", L"a", L""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReplacePercentOne(c.message, c.name), c.shown) << c.message;
+  for (const auto& c : cases) EXPECT_EQ(ReplacePercentOne(c.message, c.name), c.shown) << Utf8ForDisplay(c.message);
 }
 
 TEST(FileErrorMessageTest, EachCauseHasItsTextFromTheStringTable) {

@@ -3,12 +3,12 @@
 
 #include <windows.h>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 
 class CMenu {
  public:
-  // Appends an item; `text` is 8-bit text (ignored for a separator).
-  BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+  // Appends an item; `text` is ignored for a separator.
+  BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const wchar_t* text = nullptr);
 
   HMENU m_hMenu = nullptr;
 };

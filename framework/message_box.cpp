@@ -1,6 +1,5 @@
 #include "framework/message_box.h"
 
-#include "framework/cp936.h"
 #include "framework/win_app.h"
 
 namespace {
@@ -20,9 +19,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
 
 int ShowMessageBox(HWND owner, const CString& text, const CString& caption, UINT type) {
   if (Handler()) return Handler()(owner, text, caption, type);
-  const std::wstring wideText = WideFromCp936(text.view());
-  const std::wstring wideCaption = WideFromCp936(caption.view());
-  return MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), type);
+  return MessageBoxW(owner, text.GetString(), caption.GetString(), type);
 }
 
 int AfxMessageBox(const CString& text, UINT type) {

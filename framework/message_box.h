@@ -1,7 +1,6 @@
 // Message boxes: the one place where the framework shows them.
 //
-// Texts and captions are 8-bit (code page 936) and shown through
-// MessageBoxW. Tests replace the box with SetMessageBoxHandler to see what
+// Texts and captions are UTF-16, shown through MessageBoxW. Tests replace the box with SetMessageBoxHandler to see what
 // would be shown and to answer it.
 #pragma once
 
@@ -9,7 +8,7 @@
 
 #include <functional>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 
 using MessageBoxHandler = std::function<int(HWND owner, const CString& text, const CString& caption, UINT type)>;
 

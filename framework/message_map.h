@@ -81,6 +81,12 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
      m.result = reinterpret_cast<LRESULT>(static_cast<HCURSOR>(static_cast<ThisClass*>(t)->OnQueryDragIcon())); \
    }},
 
+// BOOL OnQueryEndSession(): whether the session may end.
+#define ON_WM_QUERYENDSESSION()                                                                  \
+  {WM_QUERYENDSESSION, 0, 0, [](CCmdTarget* t, MessageContext& m) {                              \
+     m.result = static_cast<ThisClass*>(t)->OnQueryEndSession();                                 \
+   }},
+
 // void memberFn() for a command (menu, accelerator or framework command).
 #define ON_COMMAND(id, memberFn) \
   {WM_COMMAND, 0, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},

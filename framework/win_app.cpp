@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/app_names.h"
-#include "framework/cp936.h"
 #include "framework/message_box.h"
 
 namespace {
@@ -26,7 +25,7 @@ CString ModulePath() {
     const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (n < path.size()) {
       path.resize(n);
-      return Cp936FromWide(path);
+      return {path};
     }
     path.resize(path.size() * 2);
   }
@@ -50,7 +49,7 @@ DWORD FindHelpContext(HWND main) {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) : has_own_name_(appName != nullptr) {
+CWinApp::CWinApp(const wchar_t* appName) : has_own_name_(appName != nullptr) {
   if (appName != nullptr) m_strAppName = appName;
   g_app = this;
 }
@@ -90,7 +89,7 @@ HICON CWinApp::LoadIcon(UINT id) const {
 void CWinApp::OnHelp() {
   HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
   const DWORD context = FindHelpContext(main);
-  if (!StartHelp(main, WideFromCp936(m_strHelpFilePath.view()), HELP_CONTEXT, context)) {
+  if (!StartHelp(main, m_strHelpFilePath.str(), HELP_CONTEXT, context)) {
     CString text;
     text.LoadString(kHelpFailedStringId);
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/cmd_target.h"
 #include "framework/framework_ids.h"
 #include "framework/wnd.h"
@@ -29,7 +29,7 @@ using HelpEngine = std::function<bool(HWND, const std::wstring&, UINT, ULONG_PTR
 
 class CWinApp : public CCmdTarget {
  public:
-  explicit CWinApp(const char* appName = nullptr);
+  explicit CWinApp(const wchar_t* appName = nullptr);
   ~CWinApp() override;
 
   virtual BOOL InitInstance();

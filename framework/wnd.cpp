@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/cp936.h"
 #include "framework/dispatch.h"
 #include "framework/message_box.h"
 #include "framework/win_app.h"
@@ -23,13 +22,10 @@ CString TextOf(HWND hwnd) {
   std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
   const int n = GetWindowTextW(hwnd, wide.data(), length + 1);
   wide.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return Cp936FromWide(wide);
+  return {std::move(wide)};
 }
 
-void SetTextOf(HWND hwnd, const CString& text) {
-  const std::wstring wide = WideFromCp936(text.view());
-  SetWindowTextW(hwnd, wide.c_str());
-}
+void SetTextOf(HWND hwnd, const CString& text) { SetWindowTextW(hwnd, text.GetString()); }
 
 }  // namespace
 
@@ -86,7 +82,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
-int CWnd::MessageBox(const char* text, const char* caption, UINT type) const {
+int CWnd::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) const {
   CString title;
   if (caption != nullptr) {
     title = caption;

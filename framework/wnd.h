@@ -5,7 +5,7 @@
 // window the framework creates is attached from its first message through
 // the thread's "being created" pointer (SetWindowBeingCreated), which works
 // for dialogs, whose procedure never sees WM_NCCREATE. Texts are got and set
-// as 8-bit (code page 936) text through the wide functions, losslessly.
+// as UTF-16 through the wide functions.
 //
 // A CWnd that attached a window it does not own (a dialog's control) only
 // detaches from it; a dialog destroys its own window (framework/dialog.h).
@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/cmd_target.h"
 #include "framework/menu.h"
 
@@ -49,7 +49,7 @@ class CWnd : public CCmdTarget {
 
   // A box owned by this window; captioned with the application's name when
   // `caption` is null.
-  int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK) const;
+  int MessageBox(const wchar_t* text, const wchar_t* caption = nullptr, UINT type = MB_OK) const;
 
   // The help context this window answers when F1 asks; 0 for none.
   virtual DWORD GetHelpContext() const { return 0; }

@@ -7,3 +7,4 @@
 #include <string_view>
 
 std::string WithCExtension(std::string_view chosen);
+std::wstring WithCExtension(std::wstring_view chosen);

@@ -2,9 +2,9 @@
 // through the framework's CFile (Windows build only).
 //
 // Every failure throws CFileException with the cause of the operating
-// system's error and the name the open and save commands show: the path as
-// given when the file cannot be opened or created, the full path when it
-// cannot be written, no name when reading, sizing or closing fails.
+// system's error and the name the open and save commands show: for reading,
+// the path as given when the file cannot be opened and no name when reading,
+// sizing or closing fails; for saving, always the path as given.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ansi_string.h"
+#include "framework/text_string.h"
 #include "framework/file.h"
 
 // The size of the buffer a source file is read with: no byte beyond it is used.
@@ -35,9 +35,21 @@ OpenedSource ReadSourceFile(const CString& path);
 using ChunkWriter = void (*)(CFile& file, const void* data, unsigned count);
 
 // Saves `bytes` as the whole content of `path` without ever leaving a
-// damaged file: the target is opened as a save always opens it (created
-// when missing, not emptied, no sharing), so it fails in the same ways; the
-// bytes go to a new file in the same folder, which then replaces the target
-// in one step. On failure the new file is removed, an existing target keeps
-// its old content and a target that did not exist is removed again.
+// damaged file. The target is opened first as a save always opens it
+// (created when missing, not emptied, no sharing), so it fails in the same
+// ways. The bytes then go to a new file in the same folder, named
+// "~kestrine-<process id>-<n>.tmp", which replaces the target in one step;
+// such files left behind by a process that no longer runs (a crash, a kill)
+// are removed first. When the folder refuses the new file, the target is
+// written in place: first grown to the new length by writing the bytes
+// beyond its old end (so a full disk fails before anything old is
+// overwritten), then overwritten from the start and cut to length.
+//
+// On failure the new file is removed, an existing target keeps its old
+// content (a failed growth is cut back) and a target that did not exist is
+// removed again. Every failure names `path`, as the user chose it.
 void SaveSourceFile(const CString& path, std::string_view bytes, ChunkWriter write = nullptr);
+
+// Whether `name` is one of the save's own temporary names, and which
+// process made it.
+bool IsSaveTempName(std::wstring_view name, unsigned long* pid);

@@ -101,6 +101,41 @@ TEST(SaveSourceFileTest, AFailedWriteOfANewFileLeavesNoFile) {
   EXPECT_EQ(folder.Listing(), "");
 }
 
+TEST(SaveSourceFileTest, TemporaryFilesOfEndedSavesAreRemovedAndOthersKept) {
+  TempFolder folder;
+  const std::string own = "~kestrine-" + std::to_string(GetCurrentProcessId()) + "-999.tmp";
+  folder.Write("~kestrine-4294967200-1.tmp", "left by a killed save");
+  folder.Write(own, "this process's");
+  folder.Write("kst12AB.tmp", "not ours");
+  folder.Write("~kestrine-x-1.tmp", "not ours either");
+  SaveSourceFile(folder.Path("a.c"), "a");
+  EXPECT_EQ(folder.Listing(), "a.c kst12AB.tmp " + own + " ~kestrine-x-1.tmp");
+}
+
+TEST(SaveSourceFileTest, TheTemporaryNamesAreRecognised) {
+  const struct {
+    const wchar_t* name;
+    bool ours;
+    unsigned long pid;
+  } cases[] = {
+      {L"~kestrine-1234-5.tmp", true, 1234},
+      {L"~kestrine-1-1.tmp", true, 1},
+      {L"~kestrine--1.tmp", false, 0},
+      {L"~kestrine-12.tmp", false, 0},
+      {L"~kestrine-12-.tmp", false, 0},
+      {L"~kestrine-1a-2.tmp", false, 0},
+      {L"kestrine-1-2.tmp", false, 0},
+      {L"~kestrine-1-2.c", false, 0},
+  };
+  for (const auto& c : cases) {
+    unsigned long pid = 0;
+    EXPECT_EQ(IsSaveTempName(c.name, &pid), c.ours) << Utf8ForDisplay(c.name);
+    if (c.ours) {
+      EXPECT_EQ(pid, c.pid);
+    }
+  }
+}
+
 // Whether the system refuses to open `path` for writing (Wine run as root
 // ignores the read-only attribute).
 bool WritingIsRefused(const std::string& path) {

@@ -1,23 +1,10 @@
 #include "ui/kestrineDlg.h"
 
 #include "engine/match_check.h"
-#include "framework/cp936.h"
-#include "text/line_numbering.h"
-#include "text/line_stripping.h"
-#include "text/save_name.h"
+#include "text/source_document.h"
 #include "text/source_file.h"
 #include "ui/resource.h"
 #include "ui/ui_texts.h"
-
-namespace {
-
-constexpr char kAllFilesFilter[] = "All Files(*.*)|*.*||";
-
-bool FileExists(const CString& path) {
-  return GetFileAttributesW(WideFromCp936(path.view()).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // CAboutDlg
@@ -47,6 +34,7 @@ void CCheckerDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
+  ON_WM_QUERYENDSESSION()
   ON_WM_SYSCOMMAND()
   ON_WM_PAINT()
   ON_WM_QUERYDRAGICON()
@@ -106,12 +94,15 @@ void CCheckerDlg::OnPaint() {
 HCURSOR CCheckerDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CCheckerDlg::OnOpenFile() {
+  if (!SaveModified()) return;
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFilesFilter);
-  CString path;
-  if (dlg.DoModal() == IDOK) path = dlg.GetPathName();
+  // A cancelled dialog is no failure: nothing changes.
+  if (dlg.DoModal() != IDOK) return;
+  const CString path = dlg.GetPathName();
 
   const OpenedSource source = ReadSourceFile(path);
-  SetDlgItemText(IDC_SOURCE_EDIT, NumberLines(source.bytes));
+  const ShownDocument document = ShowSource(source);
+  ShowDocument(document.text, document.encoding);
 
   // Saving over the same file would lose what was not read: say so.
   if (source.IsCut()) {
@@ -125,26 +116,11 @@ void CCheckerDlg::OnOpenFile() {
 void CCheckerDlg::OnCheckMatch() {
   CString text;
   GetDlgItemText(IDC_SOURCE_EDIT, text);
-  SetDlgItemText(IDC_REPORT_EDIT, RunMatchCheck(text.view()));
+  // The report is the program's own code page 936 text.
+  SetDlgItemText(IDC_REPORT_EDIT, CString(RunMatchCheck(BytesToCheck(text.view(), m_encoding))));
 }
 
-void CCheckerDlg::OnSaveFile() {
-  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFilesFilter);
-  CString path;
-  if (dlg.DoModal() == IDOK) {
-    const CString chosen = dlg.GetPathName();
-    path = WithCExtension(chosen.view());
-    // The save dialog asked about the name as chosen, not about this one.
-    if (path != chosen.view() && FileExists(path)) {
-      const CString question = ReplacePercentOne(kReplaceQuestion, path.view());
-      if (MessageBox(question, nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
-    }
-  }
-
-  CString text;
-  GetDlgItemText(IDC_SOURCE_EDIT, text);
-  SaveSourceFile(path, TextToSave(text.view()));
-}
+void CCheckerDlg::OnSaveFile() { SaveSource(); }
 
 void CCheckerDlg::OnAboutButton() { MessageBox(kAboutMessage); }
 

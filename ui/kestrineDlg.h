@@ -8,9 +8,18 @@
 // About and Notes show fixed messages, and the system menu's About entry
 // shows CAboutDlg (template 100). File failures are not caught here: they
 // reach the framework's dispatch, which reports them.
+//
+// The source box holds a document in an encoding (text/source_document.h),
+// decided when a file is opened. Closing the window in any way and opening
+// another file first ask about edits not saved yet (SaveModified);
+// cancelling a file dialog does nothing. The document's handling lives in
+// ui/checker_document.cpp.
 #pragma once
 
+#include <string>
+
 #include "framework/afxwin.h"
+#include "text/document_encoding.h"
 
 class CAboutDlg : public CDialog {
  public:
@@ -32,9 +41,27 @@ class CCheckerDlg : public CDialog {
   // rounding as C's signed division does (toward zero).
   static POINT IconPosition(int clientWidth, int clientHeight, int iconWidth, int iconHeight);
 
+  // Whether the source box changed since it was last opened, saved or
+  // started: edited by the user, or given a text by another program.
+  BOOL IsSourceModified() const;
+  // The step before the source box's text is given up: when it changed,
+  // asks "要保存对源文件的修改吗？" (Yes/No/Cancel). Yes runs the save command,
+  // No goes on, Cancel stops. Returns whether the caller may go on: true
+  // when nothing changed, after No, and after a save that wrote the file;
+  // false after Cancel and after a cancelled save. A failed save throws its
+  // CFileException (the dispatch reports it), so the caller stops too.
+  BOOL SaveModified();
+  // The document's encoding.
+  const DocumentEncoding& GetEncoding() const { return m_encoding; }
+
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+
+  // Esc, Enter and every way of closing: only after SaveModified.
+  void OnOK() override;
+  void OnCancel() override;
+  BOOL OnQueryEndSession();
 
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
@@ -45,9 +72,19 @@ class CCheckerDlg : public CDialog {
   void OnAboutButton();
   void OnNotesButton();
 
+  // The save command; false when it wrote nothing (a dialog or question
+  // cancelled).
+  BOOL SaveSource();
+  // Puts `text` into the source box as the document, unchanged from now on.
+  void ShowDocument(const CString& text, const DocumentEncoding& encoding);
+  // The source box's text `text` is what the document holds from now on.
+  void MarkSourceUnmodified(const CString& text);
+
   CEdit m_editReport;
   CEdit m_editSource;
   HICON m_hIcon;
+  DocumentEncoding m_encoding;
+  std::wstring m_unmodifiedSource;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -10,66 +10,12 @@
 #include "engine/match_check.h"
 #include "framework/cp936.h"
 #include "framework/testing/temp_folder.h"
+#include "ui/checker_dlg_fixture.h"
 #include "text/line_numbering.h"
 #include "ui/resource.h"
 #include "ui/ui_texts.h"
 
 namespace {
-
-// The application object of this test program.
-CCheckerApp g_app;
-
-struct Box {
-  HWND owner;
-  std::string text;
-  std::string caption;
-  UINT type;
-};
-
-// The dialog with its handlers reachable, created without a modal loop.
-class TestDlg : public CCheckerDlg {
- public:
-  HICON Icon() const { return m_hIcon; }
-  HWND Edit(int id) const { return GetDlgItem(id); }
-  std::string Text(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text.str();
-  }
-  void SetText(int id, const std::string& text) { SetDlgItemText(id, text); }
-  void Click(int id) const {
-    ::SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(id)));
-  }
-};
-
-class CheckerDlgTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_app.m_strAppName = "kestrine";
-    SetMessageBoxHandler([this](HWND owner, const CString& text, const CString& caption, UINT type) {
-      boxes.push_back({owner, text.str(), caption.str(), type});
-      return answer;
-    });
-    CFileDialog::SetPathPrompt([this](const FileDialogRequest& request) -> std::optional<CString> {
-      requests.push_back(request);
-      if (chosen.empty()) return std::nullopt;
-      return CString(chosen);
-    });
-    ASSERT_TRUE(dlg.Create());
-  }
-  void TearDown() override {
-    SetMessageBoxHandler(nullptr);
-    CFileDialog::SetPathPrompt(nullptr);
-    CWinApp::SetHelpEngine(nullptr);
-  }
-
-  TestDlg dlg;
-  TempFolder folder;
-  std::vector<Box> boxes;
-  std::vector<FileDialogRequest> requests;
-  std::string chosen;  // empty: the user cancels the file dialog
-  int answer = IDOK;
-};
 
 HICON IconAnswer(LRESULT answer) {
   return reinterpret_cast<HICON>(answer);  // NOLINT(performance-no-int-to-ptr): a handle answered by a message
@@ -171,13 +117,13 @@ TEST_F(CheckerDlgTest, OpenShowsTheNumberedTextAndLeavesTheReportAlone) {
 }
 
 TEST_F(CheckerDlgTest, OpenFailuresEndInTheFileErrorBoxWithTheBoxesUnchanged) {
-  dlg.SetText(IDC_SOURCE_EDIT, "1.kept");
+  dlg.Show("1.kept");
   const struct {
     std::string chosen;
     std::string message;
   } cases[] = {
-      {"", "一未命名文件 中包含无效的路径。"},
       {folder.Path("missing.c"), "没有找到 " + folder.Path("missing.c") + "。"},
+      {folder.Path("no\\such\\dir.c"), folder.Path("no\\such\\dir.c") + " 中包含无效的路径。"},
   };
   for (const auto& c : cases) {
     boxes.clear();
@@ -262,12 +208,20 @@ TEST_F(CheckerDlgTest, SaveAsksBeforeReplacingTheFileWithCAppended) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(CheckerDlgTest, ACancelledSaveReportsAnUnnamedFileAndCreatesNothing) {
-  dlg.SetText(IDC_SOURCE_EDIT, "1.x");
-  dlg.Click(IDC_SAVE_FILE);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "一未命名文件 中包含无效的路径。");
-  EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+// A cancelled file dialog is no failure (the window as first described
+// reported it as an unnamed file's bad path).
+TEST_F(CheckerDlgTest, CancellingEitherFileDialogDoesNothing) {
+  dlg.Show("1.shown");
+  dlg.SetText(IDC_REPORT_EDIT, "report");
+  chosen = CString();
+  for (const int button : {IDC_OPEN_FILE, IDC_SAVE_FILE}) {
+    dlg.Click(button);
+    EXPECT_TRUE(boxes.empty()) << button;
+    EXPECT_EQ(dlg.Text(IDC_SOURCE_EDIT), "1.shown");
+    EXPECT_EQ(dlg.Text(IDC_REPORT_EDIT), "report");
+    EXPECT_FALSE(dlg.Modified());
+  }
+  EXPECT_EQ(requests.size(), 2u);
   EXPECT_EQ(folder.Listing(), "");
 }
 

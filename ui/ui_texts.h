@@ -1,26 +1,36 @@
-// The fixed texts of the main dialog's message boxes, in code page 936
-// (this header's literals are compiled with -fexec-charset=GBK wherever it
-// is included).
+// The fixed texts of the main dialog's message boxes (UTF-16).
 #pragma once
 
 // The About button's message: the caption of the dialog, CR LF, copyright.
-inline constexpr char kAboutMessage[] = "Brisoldev1.0\r\n版权所有 (C) 2026 kestrine 作者";
+inline constexpr wchar_t kAboutMessage[] = L"Brisoldev1.0\r\n版权所有 (C) 2026 kestrine 作者";
 
 // The Notes button's message.
-inline constexpr char kNotesMessage[] =
-    "对C语言程序中必须成对出现的()、{}、[]、/**/进行匹配。\r\n"
-    "注意:\r\n"
-    "     当打开文件时,上编辑框每一行开头会自动显示行号\r\n"
-    "和'.'   ,   切记行号和'.'不可更改及删除!!\r\n"
-    "\r\n"
-    "e-mail : kestrine@example.org";
+inline constexpr wchar_t kNotesMessage[] =
+    L"对C语言程序中必须成对出现的()、{}、[]、/**/进行匹配。\r\n"
+    L"注意:\r\n"
+    L"     当打开文件时,上编辑框每一行开头会自动显示行号\r\n"
+    L"和'.'   ,   切记行号和'.'不可更改及删除!!\r\n"
+    L"\r\n"
+    L"e-mail : kestrine@example.org";
 
 // Asked before the save replaces an existing file whose name got ".c"
 // appended after the save dialog; "%1" is the file's full name.
-inline constexpr char kReplaceQuestion[] = "%1 已存在。\r\n要替换它吗?";
+inline constexpr wchar_t kReplaceQuestion[] = L"%1 已存在。\r\n要替换它吗?";
 
 // Said after opening a file whose text was cut; the numbers are the bytes
 // shown and the file's length, "%1" is the file's name.
-inline constexpr char kCutWarningFormat[] =
-    "%%1 只显示了前 %u 个字节(文件共有 %llu 个字节)。\r\n"
-    "后面的内容没有读入:另存到同一个文件会丢失它们。";
+inline constexpr wchar_t kCutWarningFormat[] =
+    L"%%1 只显示了前 %u 个字节(文件共有 %llu 个字节)。\r\n"
+    L"后面的内容没有读入:另存到同一个文件会丢失它们。";
+
+// The filter of both file dialogs.
+inline constexpr wchar_t kAllFilesFilter[] = L"All Files(*.*)|*.*||";
+
+// Asked before the source box's edits would be lost (closing the window,
+// opening another file).
+inline constexpr wchar_t kSaveChangesQuestion[] = L"要保存对源文件的修改吗？";
+
+// Asked before saving a text that GBK cannot hold: how many characters
+// cannot be stored, and the line of the first.
+inline constexpr wchar_t kUnencodableQuestionFormat[] =
+    L"此文本中有 %u 个字符无法以 GBK 编码保存（第一个在第 %u 行）。\r\n要改用 UTF-8 编码保存吗？";

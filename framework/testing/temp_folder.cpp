@@ -48,15 +48,21 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() { RemoveTree(Wide(folder_)); }
 
-void TempFolder::Write(const std::string& name, const std::string& bytes) const {
-  HANDLE h = CreateFileW(Wide(Path(name)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+std::wstring TempFolder::Path(const std::wstring& name) const { return Wide(folder_) + L"\\" + name; }
+
+void TempFolder::Write(const std::string& name, const std::string& bytes) const { Write(Wide(name), bytes); }
+std::string TempFolder::Read(const std::string& name) const { return Read(Wide(name)); }
+bool TempFolder::Exists(const std::string& name) const { return Exists(Wide(name)); }
+
+void TempFolder::Write(const std::wstring& name, const std::string& bytes) const {
+  HANDLE h = CreateFileW(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   if (!bytes.empty()) WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(h);
 }
 
-std::string TempFolder::Read(const std::string& name) const {
-  HANDLE h = CreateFileW(Wide(Path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+std::string TempFolder::Read(const std::wstring& name) const {
+  HANDLE h = CreateFileW(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return "<missing>";
   std::string bytes;
   char chunk[65536];
@@ -66,8 +72,23 @@ std::string TempFolder::Read(const std::string& name) const {
   return bytes;
 }
 
-bool TempFolder::Exists(const std::string& name) const {
-  return GetFileAttributesW(Wide(Path(name)).c_str()) != INVALID_FILE_ATTRIBUTES;
+bool TempFolder::Exists(const std::wstring& name) const {
+  return GetFileAttributesW(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> TempFolder::Names() const {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((Wide(folder_) + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string TempFolder::Listing() const {

@@ -33,6 +33,8 @@ std::string ParseE2eSettings(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind("--kestrine=", 0) == 0) settings.kestrine = WindowsPath(arg.substr(11));
     if (arg.rfind("--artifacts=", 0) == 0) settings.artifacts = WindowsPath(arg.substr(12));
+    if (arg.rfind("--refusing-folder=", 0) == 0) settings.refusing_folder = WindowsPath(arg.substr(18));
+    if (arg.rfind("--full-drive=", 0) == 0) settings.full_drive = WindowsPath(arg.substr(13));
   }
   if (settings.kestrine.empty()) return "missing --kestrine=PATH (the program under test)";
   if (settings.artifacts.empty()) return "missing --artifacts=PATH (a folder for work files)";

@@ -28,6 +28,7 @@ const char* Message(FileError cause) {
     case FileError::kBadPath: return "%1 中包含无效的路径。";
     case FileError::kAccessDenied: return "对 %1 的存取被拒绝。";
     case FileError::kSharingViolation: return "在存取 %1 时发生共享违例。";
+    case FileError::kDiskFull: return "在存取 %1 时磁盘已满。";
   }
   return "";
 }
@@ -38,6 +39,13 @@ std::string FileErrorText(FileError cause, std::string_view name) {
   std::string text = Message(cause);
   const std::string shown = name.empty() ? std::string("一未命名文件") : std::string(name);
   return text.replace(text.find("%1"), 2, shown);
+}
+
+const char kSaveChangesQuestion[] = "要保存对源文件的修改吗？";
+
+std::string UnencodableQuestion(unsigned count, unsigned line) {
+  return "此文本中有 " + std::to_string(count) + " 个字符无法以 GBK 编码保存（第一个在第 " + std::to_string(line) +
+         " 行）。\r\n要改用 UTF-8 编码保存吗？";
 }
 
 }  // namespace expected

@@ -24,9 +24,15 @@ extern const char kAboutDialogVersion[];
 extern const char kAboutDialogOk[];
 
 // The file-error messages, by the platform's cause numbers.
-enum class FileError { kFileNotFound = 2, kBadPath = 3, kAccessDenied = 5, kSharingViolation = 11 };
+enum class FileError { kFileNotFound = 2, kBadPath = 3, kAccessDenied = 5, kSharingViolation = 11, kDiskFull = 13 };
 // The message of `cause` for the file `name` (GBK); an empty name stands
 // for an unnamed file.
 std::string FileErrorText(FileError cause, std::string_view name);
+
+// The question before the source box's edits would be lost.
+extern const char kSaveChangesQuestion[];
+// The question before saving characters GBK cannot hold: `count` of them,
+// the first on line `line`.
+std::string UnencodableQuestion(unsigned count, unsigned line);
 
 }  // namespace expected

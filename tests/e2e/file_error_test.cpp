@@ -35,19 +35,19 @@ TEST_F(FileErrorTest, OpeningAMissingFileNamesIt) {
   ExpectBoxesUnchanged();
 }
 
-TEST_F(FileErrorTest, CancellingOpenReportsAnUnnamedFile) {
+// A cancelled dialog is no failure: no box, nothing changed, nothing
+// written (the window as first described reported an unnamed file).
+TEST_F(FileErrorTest, CancellingEitherFileDialogDoesNothing) {
   CancelOpen();
-  ExpectFileErrorBox(expected::FileErrorText(FileError::kBadPath, ""));
+  EXPECT_FALSE(HasMessageBox(Dialog()));
   ExpectBoxesUnchanged();
-}
 
-TEST_F(FileErrorTest, CancellingSaveReportsAnUnnamedFileAndWritesNothing) {
   ASSERT_TRUE(PostClick(Dialog(), kSaveButton));
   const HWND file_dialog = WaitForFileDialog(Dialog());
   ASSERT_NE(file_dialog, nullptr);
   ASSERT_TRUE(AnswerDialog(file_dialog, IDCANCEL));
   Settle(file_dialog);
-  ExpectFileErrorBox(expected::FileErrorText(FileError::kBadPath, ""));
+  EXPECT_FALSE(HasMessageBox(Dialog()));
   ExpectBoxesUnchanged();
   EXPECT_EQ(folder_->Names(), std::set<std::wstring>{});
 }

@@ -56,8 +56,9 @@ TEST_F(HelpTest, ACopyNamedToolIsCaptionedTool) {
     ASSERT_TRUE(PostClick(Dialog(), button));
     EXPECT_EQ(TakeMessageBox().caption, "tool");
   }
-  CancelOpen();
-  ExpectFileErrorBox(expected::FileErrorText(expected::FileError::kBadPath, ""), "tool");
+  OpenFile(L"missing.c");
+  ExpectFileErrorBox(expected::FileErrorText(expected::FileError::kFileNotFound, GbkPath(FullPath(L"missing.c"))),
+                     "tool");
 
   const std::string text = PressF1();
   EXPECT_NE(text.find(ToGbk(folder_->PathOf(L"tool.HLP"))), std::string::npos)

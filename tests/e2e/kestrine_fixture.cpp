@@ -1,6 +1,7 @@
 #include "tests/e2e/kestrine_fixture.h"
 
 #include "tests/e2e/e2e_settings.h"
+#include "tests/e2e/expected_texts.h"
 #include "tests/e2e/gbk_text.h"
 #include "tests/e2e/remote_window.h"
 #include "tests/e2e/screen_capture.h"
@@ -45,6 +46,11 @@ void KestrineTest::Launch(const std::wstring& exe) {
   ASSERT_TRUE(app_.Start(exe, folder_->Path())) << app_.Error();
 }
 
+void KestrineTest::Restart() {
+  app_.Kill();
+  ASSERT_TRUE(app_.Start(Settings().kestrine, Settings().artifacts)) << app_.Error();
+}
+
 void KestrineTest::TearDown() {
   if (HasFailure()) {
     CaptureWindow(GetDesktopWindow(), Settings().artifacts + L"\\" + TestFolderName() + L".bmp");
@@ -62,17 +68,34 @@ std::wstring KestrineTest::FullPath(std::wstring_view name) const {
   return full ? std::wstring(name) : folder_->PathOf(name);
 }
 
+HWND KestrineTest::ClickOpen() {
+  if (!PostClick(Dialog(), kOpenButton)) return nullptr;
+  // The open dialog, or first the question (a file dialog has statics of
+  // the message text's id too: told apart by the file-name box).
+  HWND question = nullptr;
+  HWND file_dialog = nullptr;
+  WaitFor([&] {
+    file_dialog = WaitForFileDialog(Dialog(), 0ms);
+    if (file_dialog == nullptr && HasMessageBox(Dialog())) {
+      const MessageBoxView box = WaitForMessageBox(Dialog(), 0ms);
+      if (box.text == expected::kSaveChangesQuestion) question = box.window;
+    }
+    return file_dialog != nullptr || question != nullptr;
+  });
+  if (file_dialog != nullptr) return file_dialog;
+  if (question == nullptr || !AnswerDialog(question, IDNO)) return nullptr;
+  return WaitForFileDialog(Dialog());
+}
+
 void KestrineTest::OpenFile(std::wstring_view name) {
-  ASSERT_TRUE(PostClick(Dialog(), kOpenButton));
-  const HWND file_dialog = WaitForFileDialog(Dialog());
+  const HWND file_dialog = ClickOpen();
   ASSERT_NE(file_dialog, nullptr) << "no open dialog came up";
   ASSERT_TRUE(ChooseFileName(file_dialog, FullPath(name)));
   Settle(file_dialog);
 }
 
 void KestrineTest::CancelOpen() {
-  ASSERT_TRUE(PostClick(Dialog(), kOpenButton));
-  const HWND file_dialog = WaitForFileDialog(Dialog());
+  const HWND file_dialog = ClickOpen();
   ASSERT_NE(file_dialog, nullptr) << "no open dialog came up";
   ASSERT_TRUE(AnswerDialog(file_dialog, IDCANCEL));
   Settle(file_dialog);

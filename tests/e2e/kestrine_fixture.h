@@ -25,6 +25,12 @@ class KestrineTest : public ::testing::Test {
 
   // Starts `exe` instead of the built program, for this test only.
   void Launch(const std::wstring& exe);
+  // Starts the built program afresh: its source box unchanged since the
+  // start, so closing it asks nothing.
+  void Restart();
+  // Ends the program at the end of a test that left its document UTF-8, so
+  // that the next test starts with a GBK document, as a fresh program has.
+  void EndWithUtf8Document() { app_.Kill(); }
 
   HWND Dialog() const { return app_.Dialog(); }
   HWND Item(int id) const { return app_.Item(id); }
@@ -35,10 +41,15 @@ class KestrineTest : public ::testing::Test {
 
   // Clicks open and chooses `path` (a full path, or a name in the work
   // folder) in the open dialog; returns when the command has ended or shows
-  // a message box.
+  // a message box. When the program first asks about unsaved edits (a text
+  // the test put into the source box), the answer is No.
   void OpenFile(std::wstring_view name);
-  // Clicks open and cancels the open dialog.
+  // Clicks open (answering No to a question about unsaved edits) and
+  // cancels the open dialog.
   void CancelOpen();
+  // Clicks open, answers No if the program asks about unsaved edits, and
+  // returns the open dialog (null when none came).
+  HWND ClickOpen();
   // Clicks save and types `name` into the save dialog; returns the dialog
   // (it may still be open when it asks about replacing a file).
   HWND StartSave(std::wstring_view name);

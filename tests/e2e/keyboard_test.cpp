@@ -61,6 +61,7 @@ const EscapeCase kEscapeCases[] = {
 class EscapeTest : public KestrineTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapeTest, EndsTheProgram) {
+  Restart();
   const HWND control = Item(GetParam().focus);
   ASSERT_TRUE(FocusControl(Dialog(), control));
   PostKey(control, VK_ESCAPE);

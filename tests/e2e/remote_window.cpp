@@ -5,8 +5,10 @@
 std::optional<LRESULT> SendBounded(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                    UINT timeout_ms) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, message, wparam, lparam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                           timeout_ms, &result)) {
+  // No SMTO_ABORTIFHUNG: on a loaded machine, where Wine runs emulated, a
+  // window that is merely slow (a file dialog filling its list) counts as
+  // hung after five seconds; the timeout alone bounds the wait.
+  if (!SendMessageTimeoutW(window, message, wparam, lparam, SMTO_BLOCK, timeout_ms, &result)) {
     return std::nullopt;
   }
   return static_cast<LRESULT>(result);

@@ -66,7 +66,7 @@ TEST_F(KestrineTest, ReplacingTheChosenFileAsksFirst) {
   folder_->Write(L"keep.c", "old");
   SetSource("1.new");
 
-  // No: the save dialog stays; cancelling it ends in the unnamed-file error.
+  // No: the save dialog stays; cancelling it writes nothing.
   HWND file_dialog = StartSave(L"keep.c");
   ASSERT_NE(file_dialog, nullptr);
   MessageBoxView question = WaitForMessageBox(file_dialog);
@@ -76,7 +76,7 @@ TEST_F(KestrineTest, ReplacingTheChosenFileAsksFirst) {
   ASSERT_TRUE(IsWindow(file_dialog));
   ASSERT_TRUE(AnswerDialog(file_dialog, IDCANCEL));
   Settle(file_dialog);
-  ExpectFileErrorBox(expected::FileErrorText(expected::FileError::kBadPath, ""));
+  EXPECT_FALSE(HasMessageBox(Dialog()));
   EXPECT_EQ(folder_->Read(L"keep.c"), "old");
 
   // Yes: the file is replaced.

@@ -49,6 +49,7 @@ TEST_F(KestrineTest, MinimisesAndRestores) {
 }
 
 TEST_F(KestrineTest, TheSystemMenuCloseEndsTheProgram) {
+  Restart();
   ASSERT_TRUE(PostMessageW(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0));
   EXPECT_TRUE(app_.WaitForExit());
 }
