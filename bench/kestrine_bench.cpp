@@ -12,6 +12,10 @@
 //               per byte).
 // real_c_10m, a hundred copies, shows the growth once the text is far larger
 // than the processor's caches.
+// CheckAndDiagnose is what the window's check button does on real C: the
+// check, then the C-aware diagnostics of the text as Save writes it (the
+// numbers stripped). Target: at most twice the check alone, that is the
+// diagnostics take no more than the check's own time again.
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
 // plain byte loop that counts the line feeds of the numbered text, the
@@ -31,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnose.h"
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
@@ -44,6 +49,7 @@ constexpr int kRepetitions = 5;
 constexpr double kMinSecondsPerRepetition = 0.2;
 constexpr double kMaxCheckToLineFeedRatio = 3.0;
 constexpr double kMaxGrowth = 11.0;
+constexpr double kMaxCheckAndDiagnoseToCheckRatio = 2.0;
 
 // The line feeds of `text`, one byte at a time: the cost of a naive pass.
 std::size_t CountLineFeeds(const std::string& text) {
@@ -133,6 +139,12 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     add("RunMatchCheck", input.numbered, [](const std::string& t) { return RunMatchCheck(t); });
     add("NumberLines", input.raw, [](const std::string& t) { return NumberLines(t); });
     add("StripLineNumbers", input.numbered, [](const std::string& t) { return StripLineNumbers(t); });
+    if (input.name.rfind("real_c_", 0) == 0 && input.raw.size() <= kLargeSize) {
+      add("CheckAndDiagnose", input.numbered, [](const std::string& t) {
+        const std::string report = RunMatchCheck(t);
+        return diag::Diagnose(TextToSave(t)).size() + report.size();
+      });
+    }
   }
 }
 
@@ -185,6 +197,12 @@ void PrintSummary(const SummaryReporter& reporter) {
     const std::string label = std::string("RunMatchCheck / LineFeedCount, ") + input;
     PrintRatio(label.c_str(), reporter.Median(std::string("RunMatchCheck/") + input),
                reporter.Median(std::string("LineFeedCount/") + input), kMaxCheckToLineFeedRatio);
+  }
+  std::printf("The window's check (check, then diagnostics of the stripped text) against the check alone:\n");
+  for (const char* input : {"real_c_100k", "real_c_1m"}) {
+    const std::string label = std::string("CheckAndDiagnose / RunMatchCheck, ") + input;
+    PrintRatio(label.c_str(), reporter.Median(std::string("CheckAndDiagnose/") + input),
+               reporter.Median(std::string("RunMatchCheck/") + input), kMaxCheckAndDiagnoseToCheckRatio);
   }
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
