@@ -23,7 +23,7 @@ struct LineBytes {
   bool found = false;
 };
 
-LineBytes FindLine(std::string_view text, int line, ByteEncoding encoding) {
+LineBytes FindLine(std::string_view text, int line, TextEncoding encoding) {
   LineBytes result;
   if (line < 1) line = 1;
   std::size_t from = 0;
@@ -44,14 +44,17 @@ LineBytes FindLine(std::string_view text, int line, ByteEncoding encoding) {
 
 }  // namespace
 
-std::size_t Utf16Length(std::string_view bytes, ByteEncoding encoding) {
+std::size_t Utf16Length(std::string_view bytes, TextEncoding encoding) {
   std::size_t units = 0;
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     std::size_t step = 1;
-    if (encoding == ByteEncoding::kGbk) {
-      if (lead >= 0x81 && lead <= 0xFE && i + 1 < bytes.size()) step = 2;
+    if (encoding == TextEncoding::kGbk) {
+      if (lead >= 0x81 && lead <= 0xFE && i + 1 < bytes.size()) {
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) step = 2;
+      }
       units += 1;
     } else {
       const std::size_t length = Utf8SequenceLength(lead);
@@ -65,7 +68,7 @@ std::size_t Utf16Length(std::string_view bytes, ByteEncoding encoding) {
   return units;
 }
 
-BoxRange BoxLine(std::string_view numbered, int line, ByteEncoding encoding) {
+BoxRange BoxLine(std::string_view numbered, int line, TextEncoding encoding) {
   const std::string_view text = TextBeforeNul(numbered);
   const LineBytes found = FindLine(text, line, encoding);
   if (!found.found) {
@@ -75,7 +78,7 @@ BoxRange BoxLine(std::string_view numbered, int line, ByteEncoding encoding) {
   return {found.units_before, found.units_before + Utf16Length(found.bytes, encoding)};
 }
 
-std::size_t BoxPosition(std::string_view numbered, int line, int column, ByteEncoding encoding) {
+std::size_t BoxPosition(std::string_view numbered, int line, int column, TextEncoding encoding) {
   const std::string_view text = TextBeforeNul(numbered);
   const LineBytes found = FindLine(text, line, encoding);
   if (!found.found) return Utf16Length(text, encoding);

@@ -7,19 +7,21 @@
 // strips (text/line_stripping.h). So line L of the saved text is line L of
 // the box, and a byte column of the saved text is that line's prefix plus
 // the characters of the bytes before it. The box counts in UTF-16 code
-// units; the bytes are in the document's encoding:
-//  - GBK (code page 936): a lead byte 0x81..0xFE and the byte after it are
-//    one unit, every other byte is one unit;
+// units; the bytes are the box's text in the document's encoding
+// (text/document_encoding.h):
+//  - GBK (code page 936): a lead byte 0x81..0xFE and a trail byte
+//    0x40..0xFE (not 0x7F) after it are one unit, every other byte is one
+//    unit (as the framework's lossless conversion shows it);
 //  - UTF-8: a sequence of four bytes is two units (a surrogate pair), any
 //    other sequence one; a byte that begins no valid sequence is one unit
-//    (the replacement character the conversion puts there).
+//    (the stand-in the document's lossless decoding puts there).
 // Lines and columns beyond the text are clamped to its end.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-enum class ByteEncoding { kGbk, kUtf8 };
+#include "text/document_encoding.h"
 
 // A range of the box's text, in UTF-16 code units.
 struct BoxRange {
@@ -30,14 +32,14 @@ struct BoxRange {
 
 // The whole line `line` (from 1) of the numbered text `numbered`, prefix
 // included, line break excluded.
-BoxRange BoxLine(std::string_view numbered, int line, ByteEncoding encoding);
+BoxRange BoxLine(std::string_view numbered, int line, TextEncoding encoding);
 
 // The box position of byte column `column` (from 1) of line `line` of the
 // text as Save writes it.
-std::size_t BoxPosition(std::string_view numbered, int line, int column, ByteEncoding encoding);
+std::size_t BoxPosition(std::string_view numbered, int line, int column, TextEncoding encoding);
 
 // The UTF-16 length of `bytes` in `encoding`.
-std::size_t Utf16Length(std::string_view bytes, ByteEncoding encoding);
+std::size_t Utf16Length(std::string_view bytes, TextEncoding encoding);
 
 // How many characters the number prefix at the start of `line` takes
 // (digits and a dot), 0 when it has none.

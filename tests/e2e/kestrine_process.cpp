@@ -6,11 +6,12 @@
 
 KestrineProcess::~KestrineProcess() { Kill(); }
 
-bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder,
+bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments,
                             std::chrono::milliseconds limit) {
   Kill();
   exe_ = exe;
   std::wstring command_line = L"\"" + exe + L"\"";
+  if (!arguments.empty()) command_line += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
