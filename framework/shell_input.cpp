@@ -31,7 +31,7 @@ void AcceptDroppedFiles(HWND window) { DragAcceptFiles(window, TRUE); }
 UINT WindowDpi(HWND window) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the one way to call an optional export
+  // Looked up, not linked: Windows before 10 has no such function.
   const auto get_dpi = reinterpret_cast<GetDpiForWindowFn>(
       reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
   if (get_dpi != nullptr) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/cp936.h"
+#include "framework/shell_input.h"
 #include "framework/testing/temp_folder.h"
 #include "text/box_position.h"
 #include "text/line_numbering.h"
@@ -161,6 +162,40 @@ TEST_F(WindowTest, TheCaretsPartFollowsTheKeys) {
     Key(source, step.key);
     EXPECT_EQ(Status(kCaretPart), step.status);
   }
+}
+
+TEST_F(WindowTest, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedRectangleAndKeepsTheLayout) {
+  RECT before{};
+  GetWindowRect(dlg.m_hWnd, &before);
+  const RECT source_before = ClientRectOf(dlg.m_hWnd, Item(IDC_SOURCE_EDIT));
+  MINMAXINFO limits_before{};
+  SendMessageW(dlg.m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits_before));
+  const UINT dpi_before = WindowDpi(dlg.m_hWnd);
+
+  // As Windows sends it: the new DPI, and a rectangle scaled to it.
+  const UINT dpi = dpi_before * 5 / 4;
+  RECT suggested{before.left, before.top, before.left + (before.right - before.left) * 5 / 4,
+                 before.top + (before.bottom - before.top) * 5 / 4};
+  SendMessageW(dlg.m_hWnd, 0x02E0, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+
+  RECT after{};
+  GetWindowRect(dlg.m_hWnd, &after);
+  // (Wine gives it a pixel more height than asked for.)
+  EXPECT_EQ(after.left, suggested.left);
+  EXPECT_EQ(after.top, suggested.top);
+  EXPECT_NEAR(after.right, suggested.right, 1);
+  EXPECT_NEAR(after.bottom, suggested.bottom, 1);
+  RECT client{};
+  GetClientRect(dlg.m_hWnd, &client);
+  const RECT bar = ClientRectOf(dlg.m_hWnd, Item(IDC_STATUS_BAR));
+  EXPECT_EQ(bar.bottom, client.bottom);
+  const RECT source = ClientRectOf(dlg.m_hWnd, Item(IDC_SOURCE_EDIT));
+  EXPECT_GT(source.right, source_before.right);
+  EXPECT_GT(source.bottom, source_before.bottom);
+  MINMAXINFO limits{};
+  SendMessageW(dlg.m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_NEAR(limits.ptMinTrackSize.x, limits_before.ptMinTrackSize.x * 5 / 4, 1);
+  EXPECT_NEAR(limits.ptMinTrackSize.y, limits_before.ptMinTrackSize.y * 5 / 4, 1);
 }
 
 // An HDROP as the shell makes it: a movable block holding DROPFILES and the
