@@ -32,8 +32,8 @@ class WindowTest : public ::testing::Test {
       return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDNO : IDOK;
     });
     CFileDialog::SetPathPrompt([this](const FileDialogRequest&) -> std::optional<CString> {
-      if (chosen.empty()) return std::nullopt;
-      return CString(chosen);
+      if (chosen.IsEmpty()) return std::nullopt;
+      return chosen;
     });
     ASSERT_TRUE(dlg.Create());
   }
@@ -74,7 +74,7 @@ class WindowTest : public ::testing::Test {
   CCheckerDlg dlg;
   TempFolder folder;
   std::vector<std::wstring> boxes;
-  std::string chosen;
+  CString chosen;  // empty: the user cancels the file dialog
 };
 
 RECT ClientRectOf(HWND dialog, HWND control) {
@@ -144,6 +144,27 @@ TEST_F(WindowTest, TheStatusBarNamesTheFileAndShowsTheDiagnosisAndTheCaret) {
   EXPECT_EQ(GetFocus(), Item(IDC_SOURCE_EDIT));
   EXPECT_EQ(Status(kCaretPart), L"第 5 行，第 14 列");  // after "    return x;"
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
+  // UTF-8 with its byte order mark; Chinese characters before the brackets.
+  folder.Write(std::wstring(L"\u4e2d\u6587.c"),
+               "\xEF\xBB\xBF/* \xE4\xB8\xAD\xE6\x96\x87 */ int f(void) {\n"
+               "    return (\"\xE4\xB8\xAD\" [0];\n"
+               "}\n");
+  chosen = CString(folder.Path(std::wstring(L"\u4e2d\u6587.c")));
+  Click(IDC_OPEN_FILE);
+  EXPECT_EQ(Status(kEncodingPart), L"UTF-8 BOM");
+  EXPECT_EQ(Status(kFileNamePart), L"\u4e2d\u6587.c");
+
+  Click(IDC_CHECK_MATCH);
+  EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行的 '(' 没有闭合（第 3 行的 '}' 之前应有 ')'）");
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Item(IDC_SOURCE_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  // Line 1 is "1./* 中文 */ int f(void) {" (24 characters) and CR LF.
+  EXPECT_EQ(start, 26u);
+  EXPECT_EQ(end, 26u + std::wstring(L"2.    return (\"\u4e2d\" [0];").size());
 }
 
 TEST_F(WindowTest, TheCaretsPartFollowsTheKeys) {
