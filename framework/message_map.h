@@ -95,6 +95,12 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
 #define ON_BN_CLICKED(id, memberFn) \
   {WM_COMMAND, BN_CLICKED, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
 
+// The pointer or handle that a message's parameter carries.
+template <typename T>
+T FromMessageParameter(LPARAM value) {
+  return reinterpret_cast<T>(value);  // NOLINT(performance-no-int-to-ptr): the message's own pointer
+}
+
 // void OnSize(UINT type, int cx, int cy)
 #define ON_WM_SIZE()                                                                               \
   {WM_SIZE, 0, 0, [](CCmdTarget* t, MessageContext& m) {                                           \
@@ -105,13 +111,13 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
 // void OnGetMinMaxInfo(MINMAXINFO* info)
 #define ON_WM_GETMINMAXINFO()                                                                 \
   {WM_GETMINMAXINFO, 0, 0, [](CCmdTarget* t, MessageContext& m) {                             \
-     static_cast<ThisClass*>(t)->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(m.lParam)); \
+     static_cast<ThisClass*>(t)->OnGetMinMaxInfo(FromMessageParameter<MINMAXINFO*>(m.lParam)); \
    }},
 
 // void OnDropFiles(HDROP drop)
 #define ON_WM_DROPFILES()                                                                  \
   {WM_DROPFILES, 0, 0, [](CCmdTarget* t, MessageContext& m) {                              \
-     static_cast<ThisClass*>(t)->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); \
+     static_cast<ThisClass*>(t)->OnDropFiles(FromMessageParameter<HDROP>(static_cast<LPARAM>(m.wParam))); \
    }},
 
 // LRESULT memberFn(WPARAM, LPARAM) for any other message (a private one, or

@@ -6,7 +6,9 @@ BOOL CStatusBarCtrl::Create(CWnd* parent, UINT id) {
   INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
   InitCommonControlsEx(&classes);
   HWND bar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                             parent->m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                             parent->m_hWnd,
+                             // NOLINTNEXTLINE(performance-no-int-to-ptr): a child's id goes where a menu would
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
   if (bar == nullptr) return FALSE;
   Attach(bar);

@@ -149,7 +149,7 @@ LRESULT CCheckerDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     m_minWindowSize = {size.client_width, size.client_height};
     m_dpi = dpi;
   }
-  const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+  const auto* suggested = FromMessageParameter<const RECT*>(lParam);
   SetWindowPos(m_hWnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   return 0;
@@ -187,7 +187,7 @@ void CCheckerDlg::ShowCurrentDiagnosis() {
   const BoxRange line = BoxLine(BytesToCheck(text.view(), m_encoding), FixLine(d), m_encoding.encoding);
   HWND source = GetDlgItem(IDC_SOURCE_EDIT);
   ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(source), TRUE);
-  ::SendMessageW(source, EM_SETSEL, line.start, line.end);
+  ::SendMessageW(source, EM_SETSEL, static_cast<WPARAM>(line.start), static_cast<LPARAM>(line.end));
   ::SendMessageW(source, EM_SCROLLCARET, 0, 0);
   UpdateCaretStatus();
 }

@@ -215,8 +215,8 @@ TEST_F(WindowTest, AMoveToAMonitorOfAnotherDpiTakesTheSuggestedRectangleAndKeeps
   EXPECT_GT(source.bottom, source_before.bottom);
   MINMAXINFO limits{};
   SendMessageW(dlg.m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  EXPECT_NEAR(limits.ptMinTrackSize.x, limits_before.ptMinTrackSize.x * 5 / 4, 1);
-  EXPECT_NEAR(limits.ptMinTrackSize.y, limits_before.ptMinTrackSize.y * 5 / 4, 1);
+  EXPECT_NEAR(limits.ptMinTrackSize.x, limits_before.ptMinTrackSize.x * 5.0 / 4, 1);
+  EXPECT_NEAR(limits.ptMinTrackSize.y, limits_before.ptMinTrackSize.y * 5.0 / 4, 1);
 }
 
 // An HDROP as the shell makes it: a movable block holding DROPFILES and the
@@ -232,7 +232,8 @@ HDROP MakeDrop(const std::vector<std::wstring>& paths) {
   header.pFiles = sizeof header;
   header.fWide = TRUE;
   std::memcpy(bytes, &header, sizeof header);
-  std::memcpy(bytes + sizeof header, names.data(), names.size() * sizeof(wchar_t));
+  // The names end with two NULs of their own.
+  std::memcpy(bytes + sizeof header, names.data(), names.size() * sizeof(wchar_t));  // NOLINT(bugprone-not-null-terminated-result)
   GlobalUnlock(block);
   return static_cast<HDROP>(block);
 }
