@@ -15,6 +15,8 @@ BOOL CCheckerApp::InitInstance() {
   Enable3dControlsStatic();
 
   CCheckerDlg dlg;
+  // "Open with" and a drop on the program's icon name the file first.
+  if (!m_arguments.empty()) dlg.OpenAtStart(CString(m_arguments.front()));
   m_pMainWnd = &dlg;
   dlg.DoModal();
   return FALSE;

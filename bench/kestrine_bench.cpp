@@ -23,6 +23,10 @@
 //               statement full of brackets), 100000 bytes.
 // Diagnose runs kestrine-check --diagnostics' analysis on the raw real_src
 // bytes.
+// CheckAndDiagnose is what the window's check button does on real C (real_src_100k): the
+// check, then the C-aware diagnostics of the text as Save writes it (the
+// numbers stripped). Target: at most twice the check alone, that is the
+// diagnostics take no more than the check's own time again.
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
 // plain byte loop that counts the line feeds of the numbered text, the
@@ -58,6 +62,7 @@ constexpr int kRepetitions = 5;
 constexpr double kMinSecondsPerRepetition = 0.2;
 constexpr double kMaxCheckToLineFeedRatio = 3.0;
 constexpr double kMaxGrowth = 11.0;
+constexpr double kMaxCheckAndDiagnoseToCheckRatio = 2.0;
 
 // The line feeds of `text`, one byte at a time: the cost of a naive pass.
 std::size_t CountLineFeeds(const std::string& text) {
@@ -195,6 +200,12 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     if (input.name.rfind("real_src", 0) == 0) {
       add("Diagnose", input.raw, [](const std::string& t) { return diag::Diagnose(t).size(); });
     }
+    if (input.name == "real_src_100k") {
+      add("CheckAndDiagnose", input.numbered, [](const std::string& t) {
+        const std::string report = RunMatchCheck(t);
+        return diag::Diagnose(TextToSave(t)).size() + report.size();
+      });
+    }
   }
 }
 
@@ -259,6 +270,12 @@ void PrintSummary(const SummaryReporter& reporter) {
   }
   PrintFigure("RunMatchCheck / LineFeedCount, dense_c_100k", reporter.Median("RunMatchCheck/dense_c_100k"),
               reporter.Median("LineFeedCount/dense_c_100k"), "(no target: brackets on every line)");
+  std::printf("The window's check (check, then diagnostics of the stripped text) against the check alone:\n");
+  for (const char* input : {"real_src_100k"}) {
+    const std::string label = std::string("CheckAndDiagnose / RunMatchCheck, ") + input;
+    PrintRatio(label.c_str(), reporter.Median(std::string("CheckAndDiagnose/") + input),
+               reporter.Median(std::string("RunMatchCheck/") + input), kMaxCheckAndDiagnoseToCheckRatio);
+  }
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {

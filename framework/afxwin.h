@@ -11,5 +11,7 @@
 #include "framework/menu.h"
 #include "framework/message_box.h"
 #include "framework/paint_dc.h"
+#include "framework/shell_input.h"
+#include "framework/status_bar.h"
 #include "framework/win_app.h"
 #include "framework/wnd.h"

@@ -210,8 +210,10 @@ BOOL CDialog::HandleInitDialog() {
   size_t size = 0;
   const void* tmpl = LoadTemplate(m_templateId, &size);
   DialogFrame frame{};
-  // Centred only when OnInitDialog has not moved the window itself.
-  if (tmpl != nullptr && ReadDialogFrame(tmpl, size, &frame) && NeedsCentring(frame) && EqualRect(&before, &after))
+  // Centred only when OnInitDialog has not moved the window itself (a
+  // change of size alone is no move).
+  const bool moved = before.left != after.left || before.top != after.top;
+  if (tmpl != nullptr && ReadDialogFrame(tmpl, size, &frame) && NeedsCentring(frame) && !moved)
     CentreWindow(m_hWnd);
   return result;
 }

@@ -9,7 +9,7 @@
 //    cancel command when the dialog has no enabled Cancel control to do it;
 //  - F1 with none of Shift, Ctrl and Alt sends ID_HELP to the main window.
 // After OnInitDialog a template placed at 0,0 without a centring style is
-// centred: over its owner, or on the work area when the owner is hidden or
+// centred (unless OnInitDialog moved the window; resizing it is no move): over its owner, or on the work area when the owner is hidden or
 // minimised. Commands the dialog's map does not handle go to OnOK / OnCancel
 // for IDOK / IDCANCEL and otherwise to the application object. Every handler
 // runs inside the framework's exception guard (framework/dispatch.h).

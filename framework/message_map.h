@@ -94,3 +94,35 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
 // void memberFn() for a click of button `id`.
 #define ON_BN_CLICKED(id, memberFn) \
   {WM_COMMAND, BN_CLICKED, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
+
+// The pointer or handle that a message's parameter carries.
+template <typename T>
+T FromMessageParameter(LPARAM value) {
+  return reinterpret_cast<T>(value);  // NOLINT(performance-no-int-to-ptr): the message's own pointer
+}
+
+// void OnSize(UINT type, int cx, int cy)
+#define ON_WM_SIZE()                                                                               \
+  {WM_SIZE, 0, 0, [](CCmdTarget* t, MessageContext& m) {                                           \
+     static_cast<ThisClass*>(t)->OnSize(static_cast<UINT>(m.wParam), static_cast<short>(LOWORD(m.lParam)), \
+                                        static_cast<short>(HIWORD(m.lParam)));                     \
+   }},
+
+// void OnGetMinMaxInfo(MINMAXINFO* info)
+#define ON_WM_GETMINMAXINFO()                                                                 \
+  {WM_GETMINMAXINFO, 0, 0, [](CCmdTarget* t, MessageContext& m) {                             \
+     static_cast<ThisClass*>(t)->OnGetMinMaxInfo(FromMessageParameter<MINMAXINFO*>(m.lParam)); \
+   }},
+
+// void OnDropFiles(HDROP drop)
+#define ON_WM_DROPFILES()                                                                  \
+  {WM_DROPFILES, 0, 0, [](CCmdTarget* t, MessageContext& m) {                              \
+     static_cast<ThisClass*>(t)->OnDropFiles(FromMessageParameter<HDROP>(static_cast<LPARAM>(m.wParam))); \
+   }},
+
+// LRESULT memberFn(WPARAM, LPARAM) for any other message (a private one, or
+// one without a typed entry here).
+#define ON_MESSAGE(message, memberFn)                                          \
+  {(message), 0, 0, [](CCmdTarget* t, MessageContext& m) {                     \
+     m.result = static_cast<ThisClass*>(t)->memberFn(m.wParam, m.lParam); \
+   }},

@@ -4,6 +4,7 @@
 
 #include "framework/app_names.h"
 #include "framework/message_box.h"
+#include "framework/shell_input.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int AfxWinMain() {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
   app->InitApplicationNames();
+  app->m_arguments = CommandLineArguments();
   if (!app->InitInstance()) return app->ExitInstance();
   return app->Run();
 }

@@ -3,7 +3,8 @@
 // The program defines one global object of a class derived from CWinApp;
 // its constructor registers it (AfxGetApp). The framework's entry point
 // (framework/win_main.cpp) derives the names from the executable's path
-// (InitApplicationNames), calls InitInstance, and when that returns false
+// (InitApplicationNames) and takes the command line's arguments
+// (m_arguments), calls InitInstance, and when that returns false
 // runs ExitInstance without a message loop. The help command OnHelp asks
 // the help engine for the help file beside the executable, at the context of
 // the dialog that answers F1; tests replace the engine with SetHelpEngine.
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/text_string.h"
 #include "framework/cmd_target.h"
@@ -54,6 +56,9 @@ class CWinApp : public CCmdTarget {
   CString m_strAppName;
   CString m_strExeName;
   CString m_strHelpFilePath;
+  // The arguments after the program's name, set by the framework's entry
+  // point (empty when InitInstance is called otherwise, as by tests).
+  std::vector<std::wstring> m_arguments;
 
  private:
   bool has_own_name_;

@@ -33,7 +33,7 @@ kestrine_make_locales() {
 kestrine_make_locales
 export LC_ALL="${KESTRINE_LOCALE:-zh_CN.UTF-8}"
 unset LANG LANGUAGE
-kestrine_wine_template="${KESTRINE_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrine/wine-prefix-v1}"
+kestrine_wine_template="${KESTRINE_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrine/wine-prefix-v2}"
 kestrine_session_file="$kestrine_wine_dir/session"
 
 # Makes a prefix at $1 from nothing: boot it, then set what the tests need.
@@ -41,12 +41,15 @@ kestrine_make_prefix() {
   local prefix="$1" reg="$1.reg"
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
-  # Without a window manager every hidden window would stall ~2 s; the dialog
-  # font gets full strokes from a font that has the Chinese glyphs.
+  # Without a window manager every hidden window would stall ~2 s. The dialog
+  # font gets full strokes from a font that has the Chinese glyphs, and one
+  # whose ASCII is fixed-width, as SimSun's is on Windows: indented C lines up
+  # as it does there. (Bump the template's version above when this changes,
+  # so that no prefix made before is copied.)
   printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
     '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
     '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-    '"宋体"="WenQuanYi Micro Hei"' '"SimSun"="WenQuanYi Micro Hei"' '' |
+    '"宋体"="WenQuanYi Zen Hei Mono"' '"SimSun"="WenQuanYi Zen Hei Mono"' '' |
     iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
   WINEPREFIX="$prefix" wineboot -i >/dev/null 2>&1
   WINEPREFIX="$prefix" wine regedit /S "$(winepath_of "$reg")" >/dev/null 2>&1

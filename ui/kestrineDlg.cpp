@@ -5,6 +5,7 @@
 #include "text/source_file.h"
 #include "ui/resource.h"
 #include "ui/ui_texts.h"
+#include "ui/window_messages.h"
 
 // ---------------------------------------------------------------------------
 // CAboutDlg
@@ -43,6 +44,14 @@ BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
   ON_BN_CLICKED(IDC_SAVE_FILE, OnSaveFile)
   ON_BN_CLICKED(IDC_ABOUT, OnAboutButton)
   ON_BN_CLICKED(IDC_NOTES, OnNotesButton)
+  ON_WM_SIZE()
+  ON_WM_GETMINMAXINFO()
+  ON_WM_DROPFILES()
+  ON_MESSAGE(kDpiChangedMessage, OnDpiChanged)
+  ON_MESSAGE(kOpenAtStartMessage, OnOpenAtStart)
+  ON_MESSAGE(kCaretMovedMessage, OnCaretMoved)
+  ON_COMMAND(ID_NEXT_DIAGNOSIS, OnNextDiagnosis)
+  ON_COMMAND(ID_PREVIOUS_DIAGNOSIS, OnPreviousDiagnosis)
 END_MESSAGE_MAP()
 
 BOOL CCheckerDlg::OnInitDialog() {
@@ -60,6 +69,7 @@ BOOL CCheckerDlg::OnInitDialog() {
 
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
+  SetUpWindow();
   return TRUE;
 }
 
@@ -98,11 +108,14 @@ void CCheckerDlg::OnOpenFile() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFilesFilter);
   // A cancelled dialog is no failure: nothing changes.
   if (dlg.DoModal() != IDOK) return;
-  const CString path = dlg.GetPathName();
+  OpenPath(dlg.GetPathName());
+}
 
+void CCheckerDlg::OpenPath(const CString& path) {
   const OpenedSource source = ReadSourceFile(path);
   const ShownDocument document = ShowSource(source);
   ShowDocument(document.text, document.encoding);
+  ShowOpenedFile(path);
 
   // Saving over the same file would lose what was not read: say so.
   if (source.IsCut()) {
@@ -118,9 +131,13 @@ void CCheckerDlg::OnCheckMatch() {
   GetDlgItemText(IDC_SOURCE_EDIT, text);
   // The report is the program's own code page 936 text.
   SetDlgItemText(IDC_REPORT_EDIT, CString(RunMatchCheck(BytesToCheck(text.view(), m_encoding))));
+  ShowDiagnoses(text);
 }
 
-void CCheckerDlg::OnSaveFile() { SaveSource(); }
+void CCheckerDlg::OnSaveFile() {
+  // A save may have turned the document into UTF-8.
+  if (SaveSource()) ShowEncoding();
+}
 
 void CCheckerDlg::OnAboutButton() { MessageBox(kAboutMessage); }
 

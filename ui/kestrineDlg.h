@@ -14,12 +14,28 @@
 // another file first ask about edits not saved yet (SaveModified);
 // cancelling a file dialog does nothing. The document's handling lives in
 // ui/checker_document.cpp.
+//
+// Beyond the template, the window (ui/kestrineDlg_window.cpp):
+//  - grows by a status bar at the bottom: the diagnosis, the caret's line and
+//    column, the document's encoding, the opened file's name;
+//  - after each check runs the C-aware diagnostics on the text as Save would
+//    write it, shows the first diagnosis in the status bar and selects the
+//    line of the fix in the source box; F8 / Shift+F8 go through the others;
+//  - opens a file named on its command line, or dropped on it, as the open
+//    command does;
+//  - takes Ctrl+O, Ctrl+S and F5 for open, save and check;
+//  - lets its boxes follow its size (ui/window_layout.h), never smaller than
+//    it opened, fitted into the work area at start, and follows a move to a
+//    monitor of another DPI.
 #pragma once
 
 #include <string>
 
 #include "framework/afxwin.h"
+#include "framework/status_bar.h"
 #include "text/document_encoding.h"
+#include "ui/diagnosis_cursor.h"
+#include "ui/window_layout.h"
 
 class CAboutDlg : public CDialog {
  public:
@@ -54,6 +70,11 @@ class CCheckerDlg : public CDialog {
   // The document's encoding.
   const DocumentEncoding& GetEncoding() const { return m_encoding; }
 
+  // A file to open once the window shows (the command line's).
+  void OpenAtStart(const CString& path) { m_openAtStart = path; }
+
+  BOOL PreTranslateMessage(MSG* msg) override;
+
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
@@ -80,11 +101,51 @@ class CCheckerDlg : public CDialog {
   // The source box's text `text` is what the document holds from now on.
   void MarkSourceUnmodified(const CString& text);
 
+  // ui/kestrineDlg_window.cpp
+  void OnSize(UINT type, int cx, int cy);
+  void OnGetMinMaxInfo(MINMAXINFO* info);
+  void OnDropFiles(HDROP drop);
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnOpenAtStart(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaretMoved(WPARAM wParam, LPARAM lParam);
+  void OnNextDiagnosis();
+  void OnPreviousDiagnosis();
+
+  // The open command once the file is chosen (and unsaved edits were asked
+  // about): reads `path` into the source box as the document, warns when
+  // the text was cut.
+  void OpenPath(const CString& path);
+  // The status bar after a file was opened: its name, its encoding; the
+  // diagnoses of the text before are gone.
+  void ShowOpenedFile(const CString& path);
+  // Runs the diagnostics on `numbered` (the source box's text) and shows the
+  // first diagnosis, or that all brackets pair.
+  void ShowDiagnoses(const CString& numbered);
+  // Shows the diagnosis the cursor is on and selects its line.
+  void ShowCurrentDiagnosis();
+  void UpdateCaretStatus();
+  void ShowEncoding();
+  void SetStatus(int part, const std::wstring& text);
+  // The status bar, the layout's base, the smallest size, the fit into the
+  // work area: once, from OnInitDialog.
+  void SetUpWindow();
+  void LayOut(int width, int height);
+
   CEdit m_editReport;
   CEdit m_editSource;
   HICON m_hIcon;
   DocumentEncoding m_encoding;
   std::wstring m_unmodifiedSource;
+
+  CStatusBarCtrl m_statusBar;
+  DiagnosisCursor m_diagnoses;
+  LayoutBase m_layoutBase;
+  bool m_layoutReady = false;
+  SIZE m_minWindowSize{};
+  UINT m_dpi = 96;
+  CString m_openAtStart;
+  int m_caretLine = -1;
+  int m_caretColumn = -1;
 
   DECLARE_MESSAGE_MAP()
 };

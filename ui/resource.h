@@ -15,6 +15,11 @@
 #define IDC_NOTES 1005
 #define IDC_SOURCE_EDIT 1006
 #define IDC_REPORT_EDIT 1007
+#define IDC_STATUS_BAR 1008
+
+// Commands of the keyboard alone (F8, Shift+F8).
+#define ID_NEXT_DIAGNOSIS 32800
+#define ID_PREVIOUS_DIAGNOSIS 32801
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -3,6 +3,7 @@
 #include "tests/e2e/e2e_settings.h"
 #include "tests/e2e/expected_texts.h"
 #include "tests/e2e/gbk_text.h"
+#include "tests/e2e/remote_controls.h"
 #include "tests/e2e/remote_window.h"
 #include "tests/e2e/screen_capture.h"
 
@@ -42,8 +43,8 @@ void KestrineTest::SetUp() {
   SetReport("");
 }
 
-void KestrineTest::Launch(const std::wstring& exe) {
-  ASSERT_TRUE(app_.Start(exe, folder_->Path())) << app_.Error();
+void KestrineTest::Launch(const std::wstring& exe, const std::wstring& arguments) {
+  ASSERT_TRUE(app_.Start(exe, folder_->Path(), arguments)) << app_.Error();
 }
 
 void KestrineTest::Restart() {
@@ -60,6 +61,11 @@ void KestrineTest::TearDown() {
 
 std::string KestrineTest::Source() const { return ReadGbk(Item(kSourceBox)); }
 std::string KestrineTest::Report() const { return ReadGbk(Item(kReportBox)); }
+bool KestrineTest::StatusPartsReadable() const { return CanReachProcessMemory(Dialog()); }
+
+std::wstring KestrineTest::Status(int part) const {
+  return StatusBarText(Item(kStatusBar), part).value_or(L"<unreadable>");
+}
 void KestrineTest::SetSource(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kSourceBox), gbk)); }
 void KestrineTest::SetReport(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kReportBox), gbk)); }
 
@@ -70,6 +76,10 @@ std::wstring KestrineTest::FullPath(std::wstring_view name) const {
 
 HWND KestrineTest::ClickOpen() {
   if (!PostClick(Dialog(), kOpenButton)) return nullptr;
+  return OpenDialogAfterQuestion();
+}
+
+HWND KestrineTest::OpenDialogAfterQuestion() {
   // The open dialog, or first the question (a file dialog has statics of
   // the message text's id too: told apart by the file-name box).
   HWND question = nullptr;

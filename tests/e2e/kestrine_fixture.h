@@ -23,8 +23,9 @@ class KestrineTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts `exe` instead of the built program, for this test only.
-  void Launch(const std::wstring& exe);
+  // Starts `exe` instead of the built program, for this test only, with
+  // `arguments` on its command line.
+  void Launch(const std::wstring& exe, const std::wstring& arguments = L"");
   // Starts the built program afresh: its source box unchanged since the
   // start, so closing it asks nothing.
   void Restart();
@@ -36,6 +37,12 @@ class KestrineTest : public ::testing::Test {
   HWND Item(int id) const { return app_.Item(id); }
   std::string Source() const;
   std::string Report() const;
+  // Part `part` of the status bar (0 diagnosis, 1 caret, 2 encoding, 3 file
+  // name); parts after the first only where CanReachProcessMemory.
+  std::wstring Status(int part) const;
+  // Skips the test's checks of the later status bar parts where they
+  // cannot be read: true when they can.
+  bool StatusPartsReadable() const;
   void SetSource(std::string_view gbk);
   void SetReport(std::string_view gbk);
 
@@ -50,6 +57,10 @@ class KestrineTest : public ::testing::Test {
   // Clicks open, answers No if the program asks about unsaved edits, and
   // returns the open dialog (null when none came).
   HWND ClickOpen();
+  // After open was asked for (by a click, a key): answers No if the program
+  // asks about unsaved edits, and returns the open dialog (null when none
+  // came).
+  HWND OpenDialogAfterQuestion();
   // Clicks save and types `name` into the save dialog; returns the dialog
   // (it may still be open when it asks about replacing a file).
   HWND StartSave(std::wstring_view name);

@@ -6,10 +6,12 @@
 
 KestrineProcess::~KestrineProcess() { Kill(); }
 
-bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder,
+bool KestrineProcess::Start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments,
                             std::chrono::milliseconds limit) {
   exe_ = exe;
-  return StartCommandLine(L"\"" + exe + L"\"", folder, limit);
+  std::wstring command_line = L"\"" + exe + L"\"";
+  if (!arguments.empty()) command_line += L" " + arguments;
+  return StartCommandLine(command_line, folder, limit);
 }
 
 bool KestrineProcess::StartCommandLine(std::wstring command_line, const std::wstring& folder,

@@ -21,6 +21,7 @@ enum KestrineControl : int {
   kNotesButton = 1005,
   kSourceBox = 1006,
   kReportBox = 1007,
+  kStatusBar = 1008,
 };
 
 class KestrineProcess {
@@ -30,10 +31,11 @@ class KestrineProcess {
   KestrineProcess& operator=(const KestrineProcess&) = delete;
   ~KestrineProcess();
 
-  // Starts `exe` in `folder`; false with a reason in Error() when the
+  // Starts `exe` in `folder`, with `arguments` after its name on the
+  // command line; false with a reason in Error() when the
   // process or its dialog does not come up within the limit. The limit is
   // long: the first start of a session also starts Wine's desktop.
-  bool Start(const std::wstring& exe, const std::wstring& folder,
+  bool Start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments = L"",
              std::chrono::milliseconds limit = 120s);
   // The same for a whole command line, run as the shell runs a registered
   // command: the program is the first (quoted) word.

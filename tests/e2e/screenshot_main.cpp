@@ -1,5 +1,7 @@
 // Takes the README's screenshot: starts the program, opens a sample C file
-// through the open dialog, checks it and saves the window as a BMP file.
+// through the open dialog, checks it and saves the window as a BMP file: the
+// report below, the diagnosis in the status bar and its line selected in
+// the source box.
 //   kestrine_screenshot --kestrine=PATH --artifacts=PATH --sample=PATH --out=PATH
 #include <windows.h>
 
@@ -41,9 +43,8 @@ int main(int argc, char** argv) {
   SendBounded(app.Dialog(), WM_NULL, 0, 0);
   if (HasMessageBox(app.Dialog())) return Fail("opening the sample showed a message box");
   if (!Click(app.Dialog(), kCheckButton)) return Fail("cannot click check");
-  // Leave the focus on the check button, as after a click by hand, and let
+  // The check leaves the focus in the source box, on the selected line; let
   // the window finish painting.
-  FocusControl(app.Dialog(), app.Item(kCheckButton));
   SendBounded(app.Dialog(), WM_NULL, 0, 0);
   RedrawWindow(app.Dialog(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
   Sleep(1500);

@@ -3,7 +3,8 @@
 // '(' (a report of about 1.7 MB). For comparison it also times the engine
 // alone in this process, the program's edit boxes alone (setting the same
 // texts from outside) and an edit box of its own with the same styles, which
-// shows where the time goes.
+// shows where the time goes; and the C-aware diagnostics alone, which the
+// window's check runs after the report.
 //   kestrine_window_bench --kestrine=PATH --artifacts=PATH [--rounds=N]
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnose.h"
 #include "engine/match_check.h"
 #include "tests/e2e/dialog_reader.h"
 #include "tests/e2e/e2e_settings.h"
@@ -24,6 +26,7 @@
 #include "tests/e2e/sample_files.h"
 #include "tests/e2e/work_folder.h"
 #include "text/line_numbering.h"
+#include "text/line_stripping.h"
 
 namespace {
 
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
   Figure check_parens{"check 100000 '(' (click -> 1.7 MB report in box)", {}};
   Figure engine_c{"  engine alone, RunMatchCheck of the C file (this process)", {}};
   Figure engine_parens{"  engine alone, RunMatchCheck of 100000 '(' (this process)", {}};
+  Figure diagnose_c{"  diagnostics alone, Diagnose of the saved C file (this process)", {}};
   Figure set_source{"  WM_SETTEXT of the numbered C file into the source box", {}};
   Figure set_report_c{"  WM_SETTEXT of the C file's report into the report box", {}};
   Figure set_report_parens{"  WM_SETTEXT of the 1.7 MB report into the report box", {}};
@@ -191,6 +195,7 @@ int main(int argc, char** argv) {
 
     engine_c.ms.push_back(Time([&] { RunMatchCheck(c_numbered); }));
     engine_parens.ms.push_back(Time([&] { RunMatchCheck(parens_numbered); }));
+    diagnose_c.ms.push_back(Time([&] { diag::Diagnose(TextToSave(c_numbered)); }));
     set_source.ms.push_back(Time([&] { WriteText(app.Item(kSourceBox), wide_source, 600000); }));
     WriteText(app.Item(kReportBox), L"");
     set_report_c.ms.push_back(
@@ -218,7 +223,7 @@ int main(int argc, char** argv) {
               c_file.size(), c_report.size(), parens_report.size());
   std::printf("%-58s %9s %9s %9s\n", "", "min", "median", "max");
   for (const Figure* figure : {&start, &open_c, &check_c, &open_parens, &check_parens, &engine_c,
-                               &engine_parens, &set_source, &set_report_c, &set_report_parens,
+                               &engine_parens, &diagnose_c, &set_source, &set_report_c, &set_report_parens,
                                &get_report_parens, &round_trip, &local_source,
                                &local_report_parens}) {
     Print(*figure);
