@@ -15,12 +15,15 @@
 #include <windows.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "kestrine_version.h"
 #include "release/windows_probe.h"
 #include "tests/e2e/bounded_wait.h"
 #include "tests/e2e/kestrine_process.h"
+#include "tests/e2e/remote_window.h"
+#include "text/line_numbering.h"
 
 namespace {
 
@@ -141,9 +144,11 @@ TEST(ReleaseInstalled, OpenWithStartsTheWindowOnTheFile) {
   KestrineProcess program;
   ASSERT_TRUE(program.StartCommandLine(command_line, folder)) << program.Error();
   EXPECT_TRUE(program.Running());
-  // Where the window opens the file named on its command line, its source
-  // box shows the file numbered: compare ReadGbk(program.Item(kSourceBox))
-  // with NumberLines() of the file's bytes here.
+  // The window opened the file: its source box shows the file numbered.
+  const std::optional<std::string> bytes = FileBytes(file);
+  ASSERT_TRUE(bytes.has_value());
+  const std::string numbered = NumberLines(*bytes);
+  EXPECT_TRUE(WaitFor([&] { return ReadGbk(program.Item(kSourceBox)) == numbered; }));
 }
 
 TEST(ReleaseInstalled, CheckerAnswersItsVersion) {

@@ -25,6 +25,8 @@ std::wstring TempFolder();  // with no trailing backslash
 bool FileExists(const std::wstring& path);
 bool FolderExists(const std::wstring& path);
 std::optional<ULONGLONG> FileSize(const std::wstring& path);
+// A file's bytes; nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::wstring& path);
 // The path a shortcut (.lnk) leads to; empty when it cannot be read.
 std::wstring ShortcutTarget(const std::wstring& shortcut);
 
