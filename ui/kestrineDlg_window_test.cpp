@@ -158,7 +158,8 @@ TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
   EXPECT_EQ(Status(kFileNamePart), L"\u4e2d\u6587.c");
 
   Click(IDC_CHECK_MATCH);
-  EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行的 '(' 没有闭合（第 3 行的 '}' 之前应有 ')'）");
+  // The lost ')' belongs before the ';' that ends its statement, on line 2.
+  EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）");
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(Item(IDC_SOURCE_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

@@ -57,7 +57,7 @@ TEST_F(KestrineTest, F8GoesThroughTheDiagnosesAndShiftF8Back) {
   SetSource(numbered);
   ASSERT_TRUE(Click(Dialog(), kCheckButton));
 
-  const std::wstring first = L"[1/3] 第 2 行的 '(' 没有闭合（第 3 行的 '}' 之前应有 ')'）";
+  const std::wstring first = L"[1/3] 第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）";
   const std::wstring second = L"[2/3] 第 4 行应为 ']' 以闭合第 4 行的 '['，却遇到 ')'";
   const std::wstring third = L"[3/3] 第 5 行的 ')' 没有与之配对的开括号";
   const HWND source = Item(kSourceBox);
