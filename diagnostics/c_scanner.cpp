@@ -6,6 +6,7 @@
 #include "diagnostics/raw_string.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,36 @@ bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c =
 bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsGbkTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 
+// Bytes of code the scanner only notes as code: they begin no comment,
+// literal, splice or line, end no statement or label and are no brackets.
+struct PlainCodeTable {
+  bool plain[256] = {};
+  constexpr PlainCodeTable() {
+    for (bool& p : plain) p = true;
+    for (const unsigned char c : {' ', '\t', '\r', '\f', '\v', '\n', '\\', '/', '*', '"', '\'', ';', ':', '(', ')',
+                                  '[', ']', '{', '}'}) {
+      plain[c] = false;
+    }
+  }
+};
+constexpr PlainCodeTable kPlainCode;
+
+bool IsPlainCode(unsigned char c) { return kPlainCode.plain[c]; }
+
+std::size_t LineFeeds(std::string_view text) {
+  std::size_t count = 0;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p) {
+    ++count;
+  }
+  return count;
+}
+
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : t_(text), n_(text.size()) {
+  Scanner(std::string_view text, bool skip_runs) : t_(text), n_(text.size()), skip_runs_(skip_runs) {
     result_.double_byte_gbk = !IsValidUtf8(text);
+    result_.lines.reserve(LineFeeds(text) + 1);
     StartLine(0, false);
   }
 
@@ -109,9 +136,14 @@ class Scanner {
     }
     if (pending_first_) {
       if (IsBlank(c)) {
-        if (c == '\t') Line().indent = (Line().indent / kTabWidth + 1) * kTabWidth;
-        else if (c != '\r') ++Line().indent;
-        ++i_;
+        // The whole run of leading blanks when passing over runs.
+        int& indent = Line().indent;
+        do {
+          const unsigned char b = At(i_);
+          if (b == '\t') indent = (indent / kTabWidth + 1) * kTabWidth;
+          else if (b != '\r') ++indent;
+          ++i_;
+        } while (skip_runs_ && i_ < n_ && IsBlank(At(i_)));
         return;
       }
       ClassifyLine();
@@ -119,7 +151,7 @@ class Scanner {
     switch (state_) {
       case State::kCode: return StepCode(c);
       case State::kBlockComment: return StepBlockComment(c);
-      case State::kLineComment: return StepDoubleByte(c);
+      case State::kLineComment: return StepLineComment(c);
       case State::kString: return StepLiteral(c, '"');
       case State::kChar: return StepLiteral(c, '\'');
     }
@@ -210,9 +242,39 @@ class Scanner {
     }
   }
 
+  // Bookkeeping for the code bytes [from, to), none of them blank: the same
+  // as NoteCode on each in turn.
+  void NoteCodeRun(std::size_t from, std::size_t to) {
+    NoteCode(from);
+    if (to - from < 2) return;
+    Line().last_code = static_cast<std::int64_t>(to - 1);
+    if (in_directive_) result_.directives.back().end = Here(to);
+    if (in_directive_ || Skipped()) return;
+    previous_code_ = t_[to - 2];
+    current_code_ = t_[to - 1];
+  }
+
+  // The end of the run of bytes from i_ on that `pass` lets by.
+  template <typename Pass>
+  std::size_t RunEnd(Pass pass) const {
+    std::size_t j = i_;
+    while (j < n_ && pass(static_cast<unsigned char>(t_[j]))) ++j;
+    return j;
+  }
+
+  // Whether a comment or literal may pass over c without looking: in a code
+  // page 936 text a byte from 0x80 up may pair with the next one.
+  bool PassesText(unsigned char c) const { return c < 0x80 || !result_.double_byte_gbk; }
+
   void StepCode(unsigned char c) {
     if (IsBlank(c)) {
-      ++i_;
+      i_ = skip_runs_ ? RunEnd([](unsigned char b) { return IsBlank(b); }) : i_ + 1;
+      return;
+    }
+    if (skip_runs_ && IsPlainCode(c)) {
+      const std::size_t end = RunEnd([](unsigned char b) { return IsPlainCode(b); });
+      NoteCodeRun(i_, end);
+      i_ = end;
       return;
     }
     if (c == '/') {
@@ -321,6 +383,10 @@ class Scanner {
   }
 
   void StepBlockComment(unsigned char c) {
+    if (skip_runs_ && c != '*' && c != '\\' && PassesText(c)) {
+      i_ = RunEnd([this](unsigned char b) { return b != '*' && b != '\n' && b != '\\' && PassesText(b); });
+      return;
+    }
     if (c == '*') {
       const std::size_t j = Logical(i_ + 1);
       if (At(j) == '/' && j < n_) {
@@ -342,7 +408,20 @@ class Scanner {
     }
   }
 
+  void StepLineComment(unsigned char c) {
+    if (skip_runs_ && c != '\\' && PassesText(c)) {
+      i_ = RunEnd([this](unsigned char b) { return b != '\n' && b != '\\' && PassesText(b); });
+      return;
+    }
+    StepDoubleByte(c);
+  }
+
   void StepLiteral(unsigned char c, char quote) {
+    const auto q = static_cast<unsigned char>(quote);
+    if (skip_runs_ && c != q && c != '\\' && PassesText(c)) {
+      i_ = RunEnd([this, q](unsigned char b) { return b != q && b != '\n' && b != '\\' && PassesText(b); });
+      return;
+    }
     if (c == static_cast<unsigned char>(quote)) {
       NoteCode(i_);
       state_ = State::kCode;
@@ -366,6 +445,7 @@ class Scanner {
 
   std::string_view t_;
   std::size_t n_;
+  bool skip_runs_;  // pass over runs of bytes that need no look each
   std::size_t i_ = 0;
   ScanResult result_;
   State state_ = State::kCode;
@@ -389,6 +469,8 @@ class Scanner {
 
 }  // namespace
 
-ScanResult ScanC(std::string_view text) { return Scanner(text).Run(); }
+ScanResult ScanC(std::string_view text) { return Scanner(text, true).Run(); }
+
+ScanResult ScanCByteByByte(std::string_view text) { return Scanner(text, false).Run(); }
 
 }  // namespace diag

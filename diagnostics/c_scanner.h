@@ -18,7 +18,9 @@
 // macro_braces.h).
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
-// number of times. Any text is accepted; NUL bytes are ordinary bytes.
+// number of times. Any text is accepted; NUL bytes are ordinary bytes. Runs
+// of bytes that change nothing but the position (blanks, the middle of a
+// comment or literal, a name or number) are passed over in a tight loop.
 #pragma once
 
 #include <string_view>
@@ -29,5 +31,10 @@
 namespace diag {
 
 ScanResult ScanC(std::string_view text);
+
+// The same scan stepping over every byte on its own, without passing over
+// runs: slower, plainly right, and ScanC's reference in the tests. Gives
+// exactly ScanC's result for every text.
+ScanResult ScanCByteByByte(std::string_view text);
 
 }  // namespace diag

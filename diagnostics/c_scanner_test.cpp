@@ -183,5 +183,19 @@ TEST(Utf8, Validates) {
   EXPECT_FALSE(IsValidUtf8("\xD6\xD0\xCE\xC4"));  // code page 936
 }
 
+// ASCII is passed over eight bytes at a time: a character or a bad byte
+// must count wherever it falls against those blocks.
+TEST(Utf8, ValidatesAtEveryPlaceInALongerText) {
+  for (std::size_t pad = 0; pad <= 17; ++pad) {
+    const std::string before(pad, 'a');
+    const std::string after = "; int x = 1;";
+    EXPECT_TRUE(IsValidUtf8(before + "\xE4\xB8\xAD" + after)) << pad;
+    EXPECT_TRUE(IsValidUtf8(before + after + after)) << pad;
+    EXPECT_FALSE(IsValidUtf8(before + "\xC0\xAF" + after)) << pad;
+    EXPECT_FALSE(IsValidUtf8(before + "\xD6\xD0" + after)) << pad;
+    EXPECT_FALSE(IsValidUtf8(before + after + "\xE4\xB8")) << pad;
+  }
+}
+
 }  // namespace
 }  // namespace diag

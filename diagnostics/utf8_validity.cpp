@@ -1,6 +1,8 @@
 #include "diagnostics/utf8_validity.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace diag {
 
@@ -8,6 +10,15 @@ bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
+    // Eight ASCII bytes at a time: none has its high bit set.
+    std::uint64_t eight = 0;
+    if (n - i >= sizeof eight) {
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;

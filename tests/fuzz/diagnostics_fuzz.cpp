@@ -3,6 +3,8 @@
 // Besides running the scanner, the matcher, the culprit search and both
 // formatters under AddressSanitizer and UBSan, it checks what must hold for
 // every input:
+//   - the scanner's passes over runs of bytes find exactly what looking at
+//     every byte finds;
 //   - every scanned bracket is the byte at its offset, and its line and
 //     column lead back to that offset;
 //   - diagnostics are in text order, inside the text, and a bracket
@@ -39,6 +41,47 @@ bool PointsInto(std::string_view text, const diag::ScanResult& scan, const diag:
          at.offset <= text.size();
 }
 
+bool SamePosition(const diag::Position& a, const diag::Position& b) {
+  return a.offset == b.offset && a.line == b.line && a.column == b.column;
+}
+
+bool SameScan(const diag::ScanResult& a, const diag::ScanResult& b) {
+  if (a.double_byte_gbk != b.double_byte_gbk || a.brackets.size() != b.brackets.size() ||
+      a.directives.size() != b.directives.size() || a.lines.size() != b.lines.size() ||
+      a.problems.size() != b.problems.size() || a.semicolons.size() != b.semicolons.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < a.brackets.size(); ++k) {
+    const diag::BracketToken& x = a.brackets[k];
+    const diag::BracketToken& y = b.brackets[k];
+    if (x.ch != y.ch || !SamePosition(x.at, y.at) || x.in_directive != y.in_directive ||
+        x.directive != y.directive || x.first_on_line != y.first_on_line || x.statement_line != y.statement_line ||
+        x.after != y.after || x.in_parens != y.in_parens || x.head != y.head) {
+      return false;
+    }
+  }
+  for (std::size_t k = 0; k < a.directives.size(); ++k) {
+    if (a.directives[k].line != b.directives[k].line || !SamePosition(a.directives[k].end, b.directives[k].end)) {
+      return false;
+    }
+  }
+  for (std::size_t k = 0; k < a.lines.size(); ++k) {
+    const diag::LineInfo& x = a.lines[k];
+    const diag::LineInfo& y = b.lines[k];
+    if (x.start != y.start || x.indent != y.indent || x.kind != y.kind || x.starts_statement != y.starts_statement ||
+        x.first_code != y.first_code || x.last_code != y.last_code) {
+      return false;
+    }
+  }
+  for (std::size_t k = 0; k < a.problems.size(); ++k) {
+    if (a.problems[k].kind != b.problems[k].kind || !SamePosition(a.problems[k].at, b.problems[k].at)) return false;
+  }
+  for (std::size_t k = 0; k < a.semicolons.size(); ++k) {
+    if (!SamePosition(a.semicolons[k], b.semicolons[k])) return false;
+  }
+  return true;
+}
+
 bool IsBracketKind(diag::DiagnosticKind kind) {
   return kind == diag::DiagnosticKind::kUnmatchedCloser || kind == diag::DiagnosticKind::kWrongCloser ||
          kind == diag::DiagnosticKind::kNeverClosed;
@@ -49,6 +92,7 @@ bool IsBracketKind(diag::DiagnosticKind kind) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const diag::ScanResult scan = diag::ScanC(text);
+  Require(SameScan(scan, diag::ScanCByteByByte(text)), "passing over runs finds what every byte finds");
   for (const diag::BracketToken& t : scan.brackets) {
     Require(t.at.offset < size && text[t.at.offset] == t.ch, "a bracket is the byte at its offset");
     Require(PointsInto(text, scan, t.at), "a bracket's line and column give its offset");
