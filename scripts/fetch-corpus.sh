@@ -81,20 +81,20 @@ manifest="$corpus/MANIFEST.new"
 : >"$manifest"
 for entry in "${codebases[@]}"; do
   read -r name set rest <<<"$entry"
-  spec="${rest##* }"
+  pin="${rest##* }"
   style="${rest% *}"
   style="$(echo "$style" | sed 's/[[:space:]]*$//')"
-  package="${spec%%=*}"
-  version="${spec#*=}"
+  package="${pin%%=*}"
+  version="${pin#*=}"
   if [ ! -d "$corpus/$name" ]; then
     work="$corpus/.work-$name"
     rm -rf "$work"
     mkdir -p "$work"
     echo "fetch-corpus: $package $version"
-    if ! (cd "$work" && flock /tmp/apt.lock apt-get "${apt_opts[@]}" source -qq "$spec" >/dev/null 2>"$work.log"); then
+    if ! (cd "$work" && flock /tmp/apt.lock apt-get "${apt_opts[@]}" source -qq "$pin" >/dev/null 2>"$work.log"); then
       # A point release may have replaced the pinned version: take the one the
       # archive has now, and say so (MANIFEST records what was fetched).
-      echo "fetch-corpus: $spec is not in the archive; fetching its current version" >&2
+      echo "fetch-corpus: $pin is not in the archive; fetching its current version" >&2
       rm -rf "$work" && mkdir -p "$work"
       (cd "$work" && flock /tmp/apt.lock apt-get "${apt_opts[@]}" source -qq "$package" >/dev/null 2>"$work.log") || {
         cat "$work.log" >&2
