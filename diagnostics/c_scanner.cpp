@@ -4,6 +4,7 @@
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/macro_braces.h"
 #include "diagnostics/raw_string.h"
+#include "diagnostics/splices.h"
 
 #include <cstddef>
 #include <cstring>
@@ -77,19 +78,8 @@ class Scanner {
  private:
   unsigned char At(std::size_t i) const { return i < n_ ? static_cast<unsigned char>(t_[i]) : 0; }
 
-  // Length of a backslash-newline splice at i (LF or CR LF), or 0.
-  std::size_t SpliceAt(std::size_t i) const {
-    if (At(i) != '\\') return 0;
-    if (At(i + 1) == '\n' && i + 1 < n_) return 2;
-    if (At(i + 1) == '\r' && At(i + 2) == '\n' && i + 2 < n_) return 3;
-    return 0;
-  }
-
-  // The first index at or after i that does not begin a splice.
-  std::size_t Logical(std::size_t i) const {
-    while (std::size_t k = SpliceAt(i)) i += k;
-    return i;
-  }
+  std::size_t SpliceAt(std::size_t i) const { return diag::SpliceAt(t_, i); }
+  std::size_t Logical(std::size_t i) const { return PastSplices(t_, i); }
 
   Position Here(std::size_t i) const {
     return Position{static_cast<std::uint32_t>(i), line_, static_cast<int>(i - line_start_) + 1};
@@ -216,13 +206,9 @@ class Scanner {
 
   // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
-    while (At(i) == ' ' || At(i) == '\t') ++i;
-    std::size_t j = i;
-    while (j < n_ && IsIdentChar(At(j))) ++j;
-    const std::string_view word = t_.substr(i, j - i);
-    while (At(j) == ' ' || At(j) == '\t') ++j;
-    branches_.Follow(word, At(j) == '0' && !IsIdentChar(At(j + 1)));
-    directive_is_define_ = word == "define";
+    const DirectiveHead head = ReadDirectiveHead(t_, i);
+    branches_.Follow(head.name, head.zero);
+    directive_is_define_ = head.name == "define";
   }
 
   // Bookkeeping for a byte of code (not blank, not comment).

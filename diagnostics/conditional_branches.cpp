@@ -1,5 +1,7 @@
 #include "diagnostics/conditional_branches.h"
 
+#include "diagnostics/c_words.h"
+
 namespace diag {
 
 namespace {
@@ -7,7 +9,22 @@ namespace {
 bool Opens(std::string_view name) { return name == "if" || name == "ifdef" || name == "ifndef"; }
 bool Switches(std::string_view name) { return name == "else" || name.substr(0, 4) == "elif"; }
 
+bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+DirectiveHead ReadDirectiveHead(std::string_view text, std::size_t after_hash) {
+  const std::size_t n = text.size();
+  std::size_t i = after_hash;
+  while (i < n && IsBlankInLine(text[i])) ++i;
+  std::size_t j = i;
+  while (j < n && IsIdentChar(static_cast<unsigned char>(text[j]))) ++j;
+  DirectiveHead head;
+  head.name = text.substr(i, j - i);
+  while (j < n && IsBlankInLine(text[j])) ++j;
+  head.zero = j < n && text[j] == '0' && !(j + 1 < n && IsIdentChar(static_cast<unsigned char>(text[j + 1])));
+  return head;
+}
 
 void ConditionalBranches::Follow(std::string_view name, bool zero) {
   if (LeftOut()) {

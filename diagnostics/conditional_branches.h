@@ -12,11 +12,22 @@
 // is constant per directive. A stray "#endif" or "#else" is ignored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace diag {
+
+// The start of a directive as the branches need it: its name and whether
+// its condition is the literal 0 ("#if 0", "# elif 0 // off").
+struct DirectiveHead {
+  std::string_view name;  // the word after '#' and blanks; empty when none
+  bool zero = false;
+};
+
+// Reads the directive whose '#' is just before `after_hash` in `text`.
+DirectiveHead ReadDirectiveHead(std::string_view text, std::size_t after_hash);
 
 class ConditionalBranches {
  public:
