@@ -2,6 +2,7 @@
 
 #include "diagnostics/c_words.h"
 #include "diagnostics/conditional_branches.h"
+#include "diagnostics/gbk_bytes.h"
 #include "diagnostics/macro_braces.h"
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
@@ -20,8 +21,6 @@ constexpr int kTabWidth = 8;
 enum class State { kCode, kBlockComment, kLineComment, kString, kChar };
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsGbkTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 
 // Bytes of code the scanner only notes as code: they begin no comment,
 // literal, splice or line, end no statement or label and are no brackets.

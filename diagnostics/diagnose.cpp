@@ -8,6 +8,7 @@
 #include "diagnostics/culprit.h"
 #include "diagnostics/paren_culprit.h"
 #include "diagnostics/primary_location.h"
+#include "diagnostics/quick_balance.h"
 
 namespace diag {
 
@@ -122,6 +123,8 @@ class Builder {
 }  // namespace
 
 std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
+  // Most texts balance, and saying so needs none of the full scan's notes.
+  if (QuicklyBalanced(text)) return {};
   const ScanResult scan = ScanC(text);
   const MatchResult base = MatchBrackets(scan.brackets);
   CulpritGuess guess;

@@ -1,0 +1,302 @@
+#include "diagnostics/quick_balance.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "diagnostics/conditional_branches.h"
+#include "diagnostics/gbk_bytes.h"
+#include "diagnostics/macro_braces.h"
+#include "diagnostics/raw_string.h"
+#include "diagnostics/splices.h"
+#include "diagnostics/stop_masks.h"
+#include "diagnostics/utf8_validity.h"
+
+namespace diag {
+
+namespace {
+
+using stop_masks::kBlock;
+
+constexpr std::size_t kGiveUp = static_cast<std::size_t>(-1);  // left to the scanner
+constexpr std::size_t kGoOn = static_cast<std::size_t>(-2);    // the stop changes nothing
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+int LowestBit(std::uint64_t mask) { return __builtin_ctzll(mask); }
+
+// Each bracket as a byte: an opener is 0x80 and its kind, a closer its kind
+// alone (1 round, 2 square, 3 curly); anything else 0.
+struct BracketCodes {
+  std::uint8_t code[256] = {};
+  constexpr BracketCodes() {
+    code['('] = 0x81;
+    code[')'] = 1;
+    code['['] = 0x82;
+    code[']'] = 2;
+    code['{'] = 0x83;
+    code['}'] = 3;
+  }
+};
+constexpr BracketCodes kBrackets;
+
+// The brackets open so far, innermost on top. A closer is taken without a
+// branch: the top is compared with its kind, and a mismatch is remembered
+// until Fine is asked. A closer with nothing open compares with the floor (0)
+// and steps below it into a margin of kMargin cells, so Fine must be asked at
+// least once every kMargin brackets.
+class BracketStack {
+ public:
+  static constexpr std::size_t kMargin = kBlock;
+
+  BracketStack() : cells_(kMargin + 256) { Rebase(0); }
+
+  void Take(char c) {
+    if (top_ >= limit_) Grow();
+    const std::uint8_t code = kBrackets.code[static_cast<unsigned char>(c)];
+    const auto kind = static_cast<std::uint8_t>(code & 3);
+    const int opens = code >> 7;
+    top_[1] = kind;  // the new top when it opens, harmless when it closes
+    mismatch_ |= static_cast<std::uint8_t>((top_[0] ^ kind) & static_cast<std::uint8_t>(opens - 1));
+    top_ += 2 * opens - 1;
+  }
+
+  bool Fine() const { return mismatch_ == 0; }
+  bool Empty() const { return top_ == floor_; }
+
+ private:
+  void Rebase(std::size_t depth) {
+    floor_ = cells_.data() + kMargin;
+    *floor_ = 0;
+    top_ = floor_ + depth;
+    // Room above the top for a block of openers.
+    limit_ = cells_.data() + cells_.size() - 2;
+  }
+
+  void Grow() {
+    const auto depth = static_cast<std::size_t>(top_ - floor_);
+    cells_.resize(cells_.size() * 2);
+    Rebase(depth);
+  }
+
+  std::vector<std::uint8_t> cells_;
+  std::uint8_t* floor_ = nullptr;
+  std::uint8_t* top_ = nullptr;
+  std::uint8_t* limit_ = nullptr;
+  std::uint8_t mismatch_ = 0;
+};
+
+class QuickPass {
+ public:
+  explicit QuickPass(std::string_view text) : t_(text), n_(text.size()) {}
+
+  bool Run() {
+    std::size_t i = 0;
+    while (i < n_) {
+      const std::size_t count = n_ - i < kBlock ? n_ - i : kBlock;
+      const stop_masks::CodeStops stops{!branches_.Skipped(), in_directive_};
+      std::uint64_t mask = count == kBlock ? stop_masks::CodeStopMask(t_.data() + i, stops)
+                                           : stop_masks::CodeStopMaskBytewise(t_.data() + i, count, stops);
+      std::size_t next = i + count;
+      while (mask != 0) {
+        const std::size_t at = i + static_cast<std::size_t>(LowestBit(mask));
+        mask &= mask - 1;
+        const char c = t_[at];
+        if (kBrackets.code[static_cast<unsigned char>(c)] != 0) {
+          Bracket(c);
+          continue;
+        }
+        const std::size_t resume = Stop(at);
+        if (resume == kGiveUp) return false;
+        if (resume != kGoOn) {
+          next = resume;
+          break;
+        }
+      }
+      if (!stack_.Fine()) return false;
+      i = next;
+    }
+    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty();
+  }
+
+ private:
+  // A stop of code other than a bracket: where to go on from, kGoOn to go
+  // on with the block, or kGiveUp.
+  std::size_t Stop(std::size_t at) {
+    switch (t_[at]) {
+      case '"': return StringAt(at);
+      case '\'': return Literal(at + 1, '\'');
+      case '/': return Slash(at);
+      case '#': return Hash(at);
+      default: return LineFeed(at);
+    }
+  }
+
+  std::size_t StringAt(std::size_t quote) {
+    if (quote > 0 && t_[quote - 1] == 'R') {
+      const RawStringEnd raw = FindRawString(t_, quote);
+      if (raw.is_raw) {
+        if (raw.quote != RawStringEnd::kNone) return raw.quote + 1;
+        return Disabled() ? n_ : kGiveUp;
+      }
+    }
+    return Literal(quote + 1, '"');
+  }
+
+  std::size_t Slash(std::size_t at) {
+    const char next = at + 1 < n_ ? t_[at + 1] : '\0';
+    if (next == '*') return BlockComment(at + 2);
+    if (next == '/') return LineComment(at + 2);
+    if (SpliceAt(t_, at + 1) != 0) return kGiveUp;  // perhaps "/" splice "*"
+    if (at > 0 && t_[at - 1] == '\n' && EndsSplice(t_, at - 1)) return kGiveUp;  // perhaps "*" splice "/"
+    if (at > 0 && t_[at - 1] == '*') return Disabled() ? kGoOn : kGiveUp;  // a stray "*/"
+    return kGoOn;
+  }
+
+  // A '#' begins a directive when only blanks stand before it on a line that
+  // no splice continues.
+  std::size_t Hash(std::size_t at) {
+    if (in_directive_) return kGoOn;
+    std::size_t k = at;
+    while (k > 0 && IsBlank(t_[k - 1])) --k;
+    if (k > 0 && t_[k - 1] != '\n') return kGoOn;
+    if (k > 0 && EndsSplice(t_, k - 1)) return kGiveUp;
+    in_directive_ = true;
+    const DirectiveHead head = ReadDirectiveHead(t_, at + 1);
+    branches_.Follow(head.name, head.zero);
+    in_define_ = head.name == "define";
+    return at + 1;  // a directive's line feeds are stops, and the branch may change
+  }
+
+  // A line feed is a stop only in a directive, which it ends unless a splice
+  // continues the line.
+  std::size_t LineFeed(std::size_t at) {
+    if (EndsSplice(t_, at)) return kGoOn;
+    return EndDirective() ? at + 1 : kGiveUp;
+  }
+
+  void Bracket(char c) {
+    if (in_define_) {
+      define_brackets_.push_back(c);
+    } else {
+      stack_.Take(c);
+    }
+  }
+
+  // The brackets of a "#define" join the nesting at its end, without the
+  // braces that do not pair within it.
+  bool EndDirective() {
+    in_directive_ = false;
+    if (!in_define_) return true;
+    in_define_ = false;
+    DropMacroPairBraces(&define_brackets_, 0, [](char c) { return c; });
+    for (const char c : define_brackets_) {
+      stack_.Take(c);
+      if (!stack_.Fine()) return false;
+    }
+    define_brackets_.clear();
+    return true;
+  }
+
+  // From just after a literal's opening quote: just after its closing quote;
+  // or, where text left out by "#if 0" holds an unfinished literal, its line
+  // feed or the end.
+  std::size_t Literal(std::size_t i, char quote) {
+    for (;;) {
+      i = FindLiteralStop(i, quote);
+      if (i >= n_) return Disabled() ? n_ : kGiveUp;
+      const char c = t_[i];
+      if (c == quote) return i + 1;
+      if (c == '\n') return Disabled() ? i : kGiveUp;
+      if (c != '\\') {
+        i = PastCharacter(i);
+        continue;
+      }
+      if (const std::size_t k = SpliceAt(t_, i)) {
+        i += k;
+        continue;
+      }
+      // The escaped character, which may follow splices; a real line feed is
+      // left to end the literal.
+      const std::size_t j = PastSplices(t_, i + 1);
+      i = j >= n_ || t_[j] == '\n' ? j : PastCharacter(j);
+    }
+  }
+
+  // The first stop of a literal at or after i, or n_.
+  std::size_t FindLiteralStop(std::size_t i, char quote) const {
+    const bool high = MayPair();
+    for (; n_ - i >= kBlock; i += kBlock) {
+      const std::uint64_t mask = stop_masks::LiteralStopMask(t_.data() + i, quote, high);
+      if (mask != 0) return i + static_cast<std::size_t>(LowestBit(mask));
+    }
+    const std::uint64_t mask = stop_masks::LiteralStopMaskBytewise(t_.data() + i, n_ - i, quote, high);
+    return mask == 0 ? n_ : i + static_cast<std::size_t>(LowestBit(mask));
+  }
+
+  // Past the character at i of a comment or literal: two bytes for a code
+  // page 936 pair, else one.
+  std::size_t PastCharacter(std::size_t i) {
+    const auto c = static_cast<unsigned char>(t_[i]);
+    if (c >= 0x80 && Pairs() && IsGbkLead(c) && i + 1 < n_ && IsGbkTrail(static_cast<unsigned char>(t_[i + 1]))) {
+      return i + 2;
+    }
+    return i + 1;
+  }
+
+  // From just after "/*": just after its "*/".
+  std::size_t BlockComment(std::size_t i) {
+    while (i < n_) {
+      const std::size_t count = n_ - i <= kBlock ? n_ - i : kBlock;
+      const std::uint64_t mask = count == kBlock && i + kBlock < n_
+                                     ? stop_masks::CommentStopMask(t_.data() + i)
+                                     : stop_masks::CommentStopMaskBytewise(t_.data() + i, count, i + count < n_);
+      if (mask == 0) {
+        i += count;
+        continue;
+      }
+      const std::size_t star = i + static_cast<std::size_t>(LowestBit(mask));
+      if (t_[star + 1] == '/') return star + 2;
+      if (SpliceAt(t_, star + 1) != 0) return kGiveUp;  // perhaps "*" splice "/"
+      i = star + 1;
+    }
+    return kGiveUp;  // never ends
+  }
+
+  // From just after "//": its line feed, or the end.
+  std::size_t LineComment(std::size_t i) {
+    const void* feed = std::memchr(t_.data() + i, '\n', n_ - i);
+    if (feed == nullptr) return n_;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(feed) - t_.data());
+    return EndsSplice(t_, at) ? kGiveUp : at;
+  }
+
+  bool Disabled() const { return branches_.LeftOut(); }
+
+  // Whether bytes from 0x80 up may pair in comments and literals: not yet
+  // known, or known to (a text that is not UTF-8).
+  bool MayPair() const { return pairs_ != Pairing::kNo; }
+  bool Pairs() {
+    if (pairs_ == Pairing::kUnknown) pairs_ = IsValidUtf8(t_) ? Pairing::kNo : Pairing::kYes;
+    return pairs_ == Pairing::kYes;
+  }
+
+  enum class Pairing : std::uint8_t { kUnknown, kNo, kYes };
+
+  std::string_view t_;
+  std::size_t n_;
+  BracketStack stack_;
+  ConditionalBranches branches_;
+  bool in_directive_ = false;
+  bool in_define_ = false;
+  std::vector<char> define_brackets_;
+  Pairing pairs_ = Pairing::kUnknown;
+};
+
+}  // namespace
+
+bool QuicklyBalanced(std::string_view text) { return QuickPass(text).Run(); }
+
+}  // namespace diag

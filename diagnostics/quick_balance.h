@@ -1,0 +1,27 @@
+// A fast answer to the question most texts raise: does it balance?
+//
+// QuicklyBalanced(text) is true only when the C scanner (c_scanner.h) finds
+// no lexical problem in `text` and every bracket it keeps pairs in order, so
+// that Diagnose has nothing to say. It reads C as the scanner does: string
+// and character literals with their escapes, comments, splices, directives,
+// the branches of conditionals, the braces of macro definitions, C++ raw
+// strings, and the byte pairs of a code page 936 text. But it keeps none of
+// what the scanner notes for the culprit search (lines, indentation,
+// statements, positions): it only follows the nesting of brackets on a
+// stack, and passes over everything else 64 bytes at a time.
+//
+// False whenever the text has a problem, and also for the few rare shapes it
+// leaves to the scanner rather than follow fast: a splice at the edge of
+// "/*" or "*/", a "//" comment continued by a splice, a '#' first on a line
+// that a splice continues. A caller that gets false runs the full scan.
+//
+// One pass, linear in the text; memory grows only with the depth of nesting.
+#pragma once
+
+#include <string_view>
+
+namespace diag {
+
+bool QuicklyBalanced(std::string_view text);
+
+}  // namespace diag
