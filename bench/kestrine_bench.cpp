@@ -25,7 +25,7 @@
 // bytes.
 // CheckAndDiagnose is what the window's check button does on real C (real_src_100k): the
 // check, then the C-aware diagnostics of the text as Save writes it (the
-// numbers stripped). Target: at most twice the check alone, that is the
+// numbers stripped), through the window's own DiagnoseTextToSave. Target: at most twice the check alone, that is the
 // diagnostics take no more than the check's own time again.
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
@@ -52,6 +52,7 @@
 #include "text/line_numbering.h"
 #include "tests/e2e/sample_files.h"
 #include "text/line_stripping.h"
+#include "ui/saved_text_diagnoses.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     if (input.name == "real_src_100k") {
       add("CheckAndDiagnose", input.numbered, [](const std::string& t) {
         const std::string report = RunMatchCheck(t);
-        return diag::Diagnose(TextToSave(t)).size() + report.size();
+        return DiagnoseTextToSave(t).size() + report.size();
       });
     }
   }

@@ -90,7 +90,8 @@ class BracketStack {
 
 class QuickPass {
  public:
-  explicit QuickPass(std::string_view text) : t_(text), n_(text.size()) {}
+  QuickPass(std::string_view text, LineStarts starts)
+      : t_(text), n_(text.size()), numbered_(starts == LineStarts::kNumbered) {}
 
   bool Run() {
     std::size_t i = 0;
@@ -150,7 +151,8 @@ class QuickPass {
     if (next == '*') return BlockComment(at + 2);
     if (next == '/') return LineComment(at + 2);
     if (SpliceAt(t_, at + 1) != 0) return kGiveUp;  // perhaps "/" splice "*"
-    if (at > 0 && t_[at - 1] == '\n' && EndsSplice(t_, at - 1)) return kGiveUp;  // perhaps "*" splice "/"
+    const std::size_t line = PrefixBefore(at);
+    if (line > 0 && t_[line - 1] == '\n' && EndsSplice(t_, line - 1)) return kGiveUp;  // perhaps "*" splice "/"
     if (at > 0 && t_[at - 1] == '*') return Disabled() ? kGoOn : kGiveUp;  // a stray "*/"
     return kGoOn;
   }
@@ -161,6 +163,7 @@ class QuickPass {
     if (in_directive_) return kGoOn;
     std::size_t k = at;
     while (k > 0 && IsBlank(t_[k - 1])) --k;
+    k = PrefixBefore(k);
     if (k > 0 && t_[k - 1] != '\n') return kGoOn;
     if (k > 0 && EndsSplice(t_, k - 1)) return kGiveUp;
     in_directive_ = true;
@@ -214,13 +217,14 @@ class QuickPass {
         i = PastCharacter(i);
         continue;
       }
-      if (const std::size_t k = SpliceAt(t_, i)) {
+      if (const std::size_t k = Splice(i)) {
         i += k;
         continue;
       }
       // The escaped character, which may follow splices; a real line feed is
       // left to end the literal.
-      const std::size_t j = PastSplices(t_, i + 1);
+      std::size_t j = i + 1;
+      while (const std::size_t k = Splice(j)) j += k;
       i = j >= n_ || t_[j] == '\n' ? j : PastCharacter(j);
     }
   }
@@ -273,6 +277,29 @@ class QuickPass {
     return EndsSplice(t_, at) ? kGiveUp : at;
   }
 
+  // The length of the number prefix at i of a numbered text, or 0.
+  std::size_t PrefixAt(std::size_t i) const {
+    if (!numbered_) return 0;
+    std::size_t j = i;
+    while (j < n_ && t_[j] >= '0' && t_[j] <= '9') ++j;
+    return j > i && j < n_ && t_[j] == '.' ? j + 1 - i : 0;
+  }
+
+  // Where the number prefix that ends just before i begins, or i when none
+  // does (in a numbered text: digits and a dot first on their line).
+  std::size_t PrefixBefore(std::size_t i) const {
+    if (!numbered_ || i == 0 || t_[i - 1] != '.') return i;
+    std::size_t j = i - 1;
+    while (j > 0 && t_[j - 1] >= '0' && t_[j - 1] <= '9') --j;
+    return j < i - 1 && (j == 0 || t_[j - 1] == '\n') ? j : i;
+  }
+
+  // A splice at i, with the number prefix of the line it joins.
+  std::size_t Splice(std::size_t i) const {
+    const std::size_t k = SpliceAt(t_, i);
+    return k == 0 ? 0 : k + PrefixAt(i + k);
+  }
+
   bool Disabled() const { return branches_.LeftOut(); }
 
   // Whether bytes from 0x80 up may pair in comments and literals: not yet
@@ -287,6 +314,7 @@ class QuickPass {
 
   std::string_view t_;
   std::size_t n_;
+  bool numbered_;  // lines may begin with a number prefix the saved text leaves out
   BracketStack stack_;
   ConditionalBranches branches_;
   bool in_directive_ = false;
@@ -297,6 +325,6 @@ class QuickPass {
 
 }  // namespace
 
-bool QuicklyBalanced(std::string_view text) { return QuickPass(text).Run(); }
+bool QuicklyBalanced(std::string_view text, LineStarts starts) { return QuickPass(text, starts).Run(); }
 
 }  // namespace diag

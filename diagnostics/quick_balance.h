@@ -15,6 +15,11 @@
 // "/*" or "*/", a "//" comment continued by a splice, a '#' first on a line
 // that a splice continues. A caller that gets false runs the full scan.
 //
+// A numbered text (LineStarts::kNumbered) is answered for the text as saved:
+// a line may begin with a number prefix, ASCII digits and a dot, first in the
+// text or right after a line feed, and the answer is the one for the text
+// without those prefixes, which need not be made for it.
+//
 // One pass, linear in the text; memory grows only with the depth of nesting.
 #pragma once
 
@@ -22,6 +27,8 @@
 
 namespace diag {
 
-bool QuicklyBalanced(std::string_view text);
+enum class LineStarts { kAsIs, kNumbered };
+
+bool QuicklyBalanced(std::string_view text, LineStarts starts = LineStarts::kAsIs);
 
 }  // namespace diag

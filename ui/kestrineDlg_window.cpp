@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "diagnostics/diagnose.h"
+#include "diagnostics/diagnostic.h"
 #include "framework/shell_input.h"
 #include "text/box_position.h"
-#include "text/line_stripping.h"
 #include "text/source_document.h"
 #include "ui/diagnosis_status.h"
 #include "ui/kestrineDlg.h"
+#include "ui/saved_text_diagnoses.h"
 #include "ui/resource.h"
 #include "ui/window_messages.h"
 
@@ -170,7 +170,7 @@ void CCheckerDlg::ShowOpenedFile(const CString& path) {
 }
 
 void CCheckerDlg::ShowDiagnoses(const CString& numbered) {
-  m_diagnoses.Reset(diag::Diagnose(TextToSave(BytesToCheck(numbered.view(), m_encoding))));
+  m_diagnoses.Reset(DiagnoseTextToSave(BytesToCheck(numbered.view(), m_encoding)));
   if (m_diagnoses.Empty()) {
     SetStatus(kDiagnosisPart, WideFromUtf8(kAllPairedStatus));
     return;

@@ -10,7 +10,9 @@
 //   - diagnostics are in text order, inside the text, and a bracket
 //     diagnostic names the bracket that stands at its position;
 //   - the search is deterministic, and a text without brackets, quotes or
-//     comments has no diagnostics.
+//     comments has no diagnostics;
+//   - the quick balance pass never calls a text balanced that the scanner
+//     finds a problem in, and without a splice it answers as the scanner.
 // A broken invariant aborts, which libFuzzer reports as a crash.
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +22,12 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
 #include "diagnostics/primary_location.h"
+#include "diagnostics/quick_balance.h"
 #include "diagnostics/sarif_format.h"
 
 namespace {
@@ -96,6 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const diag::BracketToken& t : scan.brackets) {
     Require(t.at.offset < size && text[t.at.offset] == t.ch, "a bracket is the byte at its offset");
     Require(PointsInto(text, scan, t.at), "a bracket's line and column give its offset");
+  }
+
+  const bool balanced = scan.problems.empty() && diag::MatchBrackets(scan.brackets).problems.empty();
+  const bool quick = diag::QuicklyBalanced(text);
+  if (quick) Require(balanced, "the quick pass calls balanced only what balances");
+  if (text.find("\\\n") == std::string_view::npos && text.find("\\\r\n") == std::string_view::npos) {
+    Require(quick == balanced, "without a splice the quick pass answers as the scanner");
   }
 
   const std::vector<diag::Diagnostic> found = diag::Diagnose(text);
