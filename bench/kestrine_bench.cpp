@@ -20,13 +20,17 @@
 //               100000 bytes and 10 MB of them (the large one is 10 MB of
 //               distinct code, not copies);
 //   dense_c     the window benchmark's generated C file (every line a
-//               statement full of brackets), 100000 bytes.
+//               statement full of brackets), 100000 bytes;
+//   lost_brace  real_src_100k with a function's closing brace taken out.
 // Diagnose runs kestrine-check --diagnostics' analysis on the raw real_src
 // bytes.
-// CheckAndDiagnose is what the window's check button does on real C (real_src_100k): the
-// check, then the C-aware diagnostics of the text as Save writes it (the
-// numbers stripped), through the window's own DiagnoseTextToSave. Target: at most twice the check alone, that is the
-// diagnostics take no more than the check's own time again.
+// CheckAndDiagnose is what the window's check button does on real C
+// (real_src_100k): the check, then the C-aware diagnostics of the text as Save
+// writes it (the numbers stripped), through the window's own
+// DiagnoseTextToSave. Target: at most twice the check alone, that is the
+// diagnostics take no more than the check's own time again. Beside it, the
+// same on lost_brace, where the diagnostics find a problem and run the full
+// analysis (no target).
 // As Open would, every input is line-numbered before it is checked or
 // stripped; NumberLines gets the raw bytes. Beside them, LineFeedCount runs a
 // plain byte loop that counts the line feeds of the numbered text, the
@@ -152,6 +156,14 @@ std::string Repeated(const std::string& text, std::size_t copies) {
   return out;
 }
 
+// `text` without the first '}' that begins a line in its second half: a
+// function whose closing brace was forgotten.
+std::string WithoutClosingBrace(std::string text) {
+  const std::size_t at = text.find("\n}", text.size() / 2);
+  if (at != std::string::npos) text.erase(at + 1, 1);
+  return text;
+}
+
 std::vector<Input> MakeInputs() {
   const std::string real_c = SystemHeaderBytes(kSmallSize);
   std::vector<Input> inputs{
@@ -163,6 +175,7 @@ std::vector<Input> MakeInputs() {
       {"line_feeds_1m", std::string(kLargeSize, '\n'), {}},
       {"real_c_10m", Repeated(real_c, kHugeSize / kSmallSize), {}},
       {"real_src_100k", RealSourceBytes(kSmallSize), {}},
+      {"lost_brace_100k", WithoutClosingBrace(RealSourceBytes(kSmallSize)), {}},
       {"real_src_10m", RealSourceBytes(kHugeSize), {}},
       {"dense_c_100k", GeneratedCFile(kSmallSize), {}},
   };
@@ -201,7 +214,7 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     if (input.name.rfind("real_src", 0) == 0) {
       add("Diagnose", input.raw, [](const std::string& t) { return diag::Diagnose(t).size(); });
     }
-    if (input.name == "real_src_100k") {
+    if (input.name == "real_src_100k" || input.name == "lost_brace_100k") {
       add("CheckAndDiagnose", input.numbered, [](const std::string& t) {
         const std::string report = RunMatchCheck(t);
         return DiagnoseTextToSave(t).size() + report.size();
@@ -277,6 +290,8 @@ void PrintSummary(const SummaryReporter& reporter) {
     PrintRatio(label.c_str(), reporter.Median(std::string("CheckAndDiagnose/") + input),
                reporter.Median(std::string("RunMatchCheck/") + input), kMaxCheckAndDiagnoseToCheckRatio);
   }
+  PrintFigure("CheckAndDiagnose / RunMatchCheck, lost_brace_100k", reporter.Median("CheckAndDiagnose/lost_brace_100k"),
+              reporter.Median("RunMatchCheck/lost_brace_100k"), "(no target: a problem, the full analysis)");
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {

@@ -78,7 +78,7 @@ namespace sse2 {
 inline __m128i Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline __m128i Splat(char c) { return _mm_set1_epi8(c); }
 inline __m128i Eq(__m128i v, char c) { return _mm_cmpeq_epi8(v, Splat(c)); }
-inline std::uint64_t Bits(__m128i v, int shift) {
+inline std::uint64_t Bits(__m128i v, std::size_t shift) {
   return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(v))) << shift;
 }
 
@@ -107,7 +107,7 @@ inline std::uint64_t CodeStopMask(const char* p, CodeStops stops) {
 
 inline std::uint64_t LiteralStopMask(const char* p, char quote, bool high_bytes) {
   std::uint64_t mask = 0;
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     const __m128i v = sse2::Load(p + 16 * k);
     __m128i m = _mm_or_si128(_mm_or_si128(sse2::Eq(v, quote), sse2::Eq(v, '\\')), sse2::Eq(v, '\n'));
     if (high_bytes) m = _mm_or_si128(m, _mm_cmplt_epi8(v, _mm_setzero_si128()));
@@ -119,7 +119,7 @@ inline std::uint64_t LiteralStopMask(const char* p, char quote, bool high_bytes)
 // Reads the 65 bytes from p.
 inline std::uint64_t CommentStopMask(const char* p) {
   std::uint64_t mask = 0;
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     const __m128i star = sse2::Eq(sse2::Load(p + 16 * k), '*');
     const __m128i next = sse2::Load(p + 16 * k + 1);
     mask |= sse2::Bits(_mm_and_si128(star, _mm_or_si128(sse2::Eq(next, '/'), sse2::Eq(next, '\\'))), 16 * k);
