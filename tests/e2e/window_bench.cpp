@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/diagnose.h"
 #include "engine/match_check.h"
 #include "tests/e2e/dialog_reader.h"
 #include "tests/e2e/e2e_settings.h"
@@ -26,7 +25,7 @@
 #include "tests/e2e/sample_files.h"
 #include "tests/e2e/work_folder.h"
 #include "text/line_numbering.h"
-#include "text/line_stripping.h"
+#include "ui/saved_text_diagnoses.h"
 
 namespace {
 
@@ -168,7 +167,7 @@ int main(int argc, char** argv) {
   Figure check_parens{"check 100000 '(' (click -> 1.7 MB report in box)", {}};
   Figure engine_c{"  engine alone, RunMatchCheck of the C file (this process)", {}};
   Figure engine_parens{"  engine alone, RunMatchCheck of 100000 '(' (this process)", {}};
-  Figure diagnose_c{"  diagnostics alone, Diagnose of the saved C file (this process)", {}};
+  Figure diagnose_c{"  diagnostics alone, as the window runs them on the C file (this process)", {}};
   Figure set_source{"  WM_SETTEXT of the numbered C file into the source box", {}};
   Figure set_report_c{"  WM_SETTEXT of the C file's report into the report box", {}};
   Figure set_report_parens{"  WM_SETTEXT of the 1.7 MB report into the report box", {}};
@@ -195,7 +194,7 @@ int main(int argc, char** argv) {
 
     engine_c.ms.push_back(Time([&] { RunMatchCheck(c_numbered); }));
     engine_parens.ms.push_back(Time([&] { RunMatchCheck(parens_numbered); }));
-    diagnose_c.ms.push_back(Time([&] { diag::Diagnose(TextToSave(c_numbered)); }));
+    diagnose_c.ms.push_back(Time([&] { DiagnoseTextToSave(c_numbered); }));
     set_source.ms.push_back(Time([&] { WriteText(app.Item(kSourceBox), wide_source, 600000); }));
     WriteText(app.Item(kReportBox), L"");
     set_report_c.ms.push_back(
