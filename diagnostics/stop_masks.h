@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,14 +26,22 @@ struct CodeStops {
   bool line_feeds = false; // the end of a directive
 };
 
-// Code: the quotes, '/', '#' and, as asked, brackets and line feeds.
-inline bool IsCodeStop(unsigned char c, CodeStops stops) {
-  switch (c) {
-    case '"': case '\'': case '/': case '#': return true;
-    case '(': case ')': case '[': case ']': case '{': case '}': return stops.brackets;
-    case '\n': return stops.line_feeds;
-    default: return false;
+// Code: the quotes, '/', '#' and, as asked, brackets and line feeds. Each
+// byte's kind of stop as bits, so that the plain form costs a look-up.
+enum CodeStopKind : std::uint8_t { kAlways = 1, kBracket = 2, kLineFeed = 4 };
+
+struct CodeStopKinds {
+  std::uint8_t kinds[256] = {};
+  constexpr CodeStopKinds() {
+    for (const unsigned char c : {'"', '\'', '/', '#'}) kinds[c] = kAlways;
+    for (const unsigned char c : {'(', ')', '[', ']', '{', '}'}) kinds[c] = kBracket;
+    kinds['\n'] = kLineFeed;
   }
+};
+inline constexpr CodeStopKinds kCodeStopKinds;
+
+inline std::uint8_t WantedKinds(CodeStops stops) {
+  return static_cast<std::uint8_t>(kAlways | (stops.brackets ? kBracket : 0) | (stops.line_feeds ? kLineFeed : 0));
 }
 
 // A literal opened by `quote`: its closing quote, a backslash, a line feed
@@ -44,9 +53,11 @@ inline bool IsLiteralStop(unsigned char c, char quote, bool high_bytes) {
 // The plain forms, for `count` (at most 64) bytes from p.
 
 inline std::uint64_t CodeStopMaskBytewise(const char* p, std::size_t count, CodeStops stops) {
+  const std::uint8_t wanted = WantedKinds(stops);
   std::uint64_t mask = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    if (IsCodeStop(static_cast<unsigned char>(p[k]), stops)) mask |= std::uint64_t{1} << k;
+    const bool stop = (kCodeStopKinds.kinds[static_cast<unsigned char>(p[k])] & wanted) != 0;
+    mask |= std::uint64_t{stop} << k;
   }
   return mask;
 }
@@ -54,7 +65,7 @@ inline std::uint64_t CodeStopMaskBytewise(const char* p, std::size_t count, Code
 inline std::uint64_t LiteralStopMaskBytewise(const char* p, std::size_t count, char quote, bool high_bytes) {
   std::uint64_t mask = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    if (IsLiteralStop(static_cast<unsigned char>(p[k]), quote, high_bytes)) mask |= std::uint64_t{1} << k;
+    mask |= std::uint64_t{IsLiteralStop(static_cast<unsigned char>(p[k]), quote, high_bytes)} << k;
   }
   return mask;
 }

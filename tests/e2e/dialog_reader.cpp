@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tests/e2e/expected_texts.h"
 #include "tests/e2e/remote_window.h"
 
 namespace {
@@ -48,6 +49,25 @@ bool HasMessageBox(HWND owner) { return FindOwned(owner, kMessageTextId) != null
 
 HWND WaitForFileDialog(HWND owner, std::chrono::milliseconds limit) {
   return WaitFor([&] { return FindOwned(owner, kFileNameBoxId); }, limit);
+}
+
+HWND OpenDialogAfterSaveQuestion(HWND owner) {
+  using namespace std::chrono_literals;
+  // The open dialog, or first the question (a file dialog has statics of
+  // the message text's id too: told apart by the file-name box).
+  HWND question = nullptr;
+  HWND file_dialog = nullptr;
+  WaitFor([&] {
+    file_dialog = WaitForFileDialog(owner, 0ms);
+    if (file_dialog == nullptr && HasMessageBox(owner)) {
+      const MessageBoxView box = WaitForMessageBox(owner, 0ms);
+      if (box.text == expected::kSaveChangesQuestion) question = box.window;
+    }
+    return file_dialog != nullptr || question != nullptr;
+  });
+  if (file_dialog != nullptr) return file_dialog;
+  if (question == nullptr || !AnswerDialog(question, IDNO)) return nullptr;
+  return WaitForFileDialog(owner);
 }
 
 bool ChooseFileName(HWND file_dialog, std::wstring_view name) {

@@ -30,6 +30,10 @@ bool HasMessageBox(HWND owner);
 
 // The open or save dialog owned by `owner`; null when none came.
 HWND WaitForFileDialog(HWND owner, std::chrono::milliseconds limit = kDefaultWait);
+// After open was asked for (by a click, a key): answers No if the program
+// owned by `owner` asks about unsaved edits, and returns the open dialog
+// (null when none came).
+HWND OpenDialogAfterSaveQuestion(HWND owner);
 // Types `name` into the file dialog's name box and confirms it.
 bool ChooseFileName(HWND file_dialog, std::wstring_view name);
 

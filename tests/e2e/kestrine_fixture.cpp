@@ -79,23 +79,7 @@ HWND KestrineTest::ClickOpen() {
   return OpenDialogAfterQuestion();
 }
 
-HWND KestrineTest::OpenDialogAfterQuestion() {
-  // The open dialog, or first the question (a file dialog has statics of
-  // the message text's id too: told apart by the file-name box).
-  HWND question = nullptr;
-  HWND file_dialog = nullptr;
-  WaitFor([&] {
-    file_dialog = WaitForFileDialog(Dialog(), 0ms);
-    if (file_dialog == nullptr && HasMessageBox(Dialog())) {
-      const MessageBoxView box = WaitForMessageBox(Dialog(), 0ms);
-      if (box.text == expected::kSaveChangesQuestion) question = box.window;
-    }
-    return file_dialog != nullptr || question != nullptr;
-  });
-  if (file_dialog != nullptr) return file_dialog;
-  if (question == nullptr || !AnswerDialog(question, IDNO)) return nullptr;
-  return WaitForFileDialog(Dialog());
-}
+HWND KestrineTest::OpenDialogAfterQuestion() { return OpenDialogAfterSaveQuestion(Dialog()); }
 
 void KestrineTest::OpenFile(std::wstring_view name) {
   const HWND file_dialog = ClickOpen();

@@ -62,7 +62,8 @@ size_t WideLength(const std::string& gbk) { return FromGbk(gbk).size(); }
 // dialog's OK to the end of the command (the numbered text is in the box).
 double TimeOpen(const KestrineProcess& app, const std::wstring& path, size_t expected_length) {
   if (!PostClick(app.Dialog(), kOpenButton)) Fail("cannot click open");
-  const HWND file_dialog = WaitForFileDialog(app.Dialog());
+  // The benchmark's own writes into the source box count as unsaved edits.
+  const HWND file_dialog = OpenDialogAfterSaveQuestion(app.Dialog());
   if (file_dialog == nullptr) Fail("no open dialog");
   const HWND name_box = GetDlgItem(file_dialog, 0x47C);
   if (!WriteText(name_box, path)) Fail("cannot type the file name");
