@@ -204,15 +204,16 @@ class QuickPass {
   }
 
   // From just after a literal's opening quote: just after its closing quote;
-  // or, where text left out by "#if 0" holds an unfinished literal, its line
-  // feed or the end.
+  // or, where text left out by "#if 0" holds an unfinished literal, just
+  // after its line feed (which ends the line, and a directive with it) or the
+  // end.
   std::size_t Literal(std::size_t i, char quote) {
     for (;;) {
       i = FindLiteralStop(i, quote);
       if (i >= n_) return Disabled() ? n_ : kGiveUp;
       const char c = t_[i];
       if (c == quote) return i + 1;
-      if (c == '\n') return Disabled() ? i : kGiveUp;
+      if (c == '\n') return Disabled() ? LiteralLineEnd(i) : kGiveUp;
       if (c != '\\') {
         i = PastCharacter(i);
         continue;
@@ -227,6 +228,14 @@ class QuickPass {
       while (const std::size_t k = Splice(j)) j += k;
       i = j >= n_ || t_[j] == '\n' ? j : PastCharacter(j);
     }
+  }
+
+  // The line feed at `feed` ends an unfinished literal, and no splice
+  // continues it: the backslash before it, if any, was the trail byte of a
+  // code page 936 character or was escaped.
+  std::size_t LiteralLineEnd(std::size_t feed) {
+    if (in_directive_ && !EndDirective()) return kGiveUp;
+    return feed + 1;
   }
 
   // The first stop of a literal at or after i, or n_.

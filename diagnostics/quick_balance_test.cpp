@@ -52,6 +52,9 @@ const Case kCases[] = {
     {"a macro's parenthesis", "#define X (\nint y;\n", false, false},
     {"a comment never ended in #if 0", "#if 0\n/* open\n#endif\n", false, false},
     {"an unterminated raw string", "s = R\"x(abc\n", false, false},
+    // The literal left unfinished by "#if 0" ends the directive at its line
+    // feed: the '\\' before it is a trail byte, no splice.
+    {"a trail byte '\\' before a directive's end", "#if 0 \"\xD5\\\n#else\n{\n#endif\n", false, false},
     // Rare shapes left to the scanner, balanced all the same.
     {"a splice inside \"/*\"", "a /\\\n* c */;\n", false, true},
     {"a splice inside \"*/\"", "/* a *\\\n/ int b;\n", false, true},
