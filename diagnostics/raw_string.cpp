@@ -2,22 +2,16 @@
 
 #include <string>
 
+#include "diagnostics/c_words.h"
+
 namespace diag {
-
-namespace {
-
-bool IsIdentChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
-}
-
-}  // namespace
 
 RawStringEnd FindRawString(std::string_view t, std::size_t quote) {
   RawStringEnd result;
   const std::size_t n = t.size();
   if (quote == 0 || t[quote - 1] != 'R') return result;
   std::size_t word = quote - 1;
-  while (word > 0 && IsIdentChar(t[word - 1])) --word;
+  while (word > 0 && IsIdentChar(static_cast<unsigned char>(t[word - 1]))) --word;
   const std::string_view prefix = t.substr(word, quote - 1 - word);
   if (!prefix.empty() && prefix != "L" && prefix != "u" && prefix != "U" && prefix != "u8") return result;
   constexpr std::size_t kMaxDelimiter = 16;
