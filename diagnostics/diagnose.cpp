@@ -125,6 +125,10 @@ class Builder {
 std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
   // Most texts balance, and saying so needs none of the full scan's notes.
   if (QuicklyBalanced(text)) return {};
+  return DiagnoseInFull(text, options);
+}
+
+std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
   const ScanResult scan = ScanC(text);
   const MatchResult base = MatchBrackets(scan.brackets);
   CulpritGuess guess;

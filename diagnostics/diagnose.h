@@ -22,4 +22,8 @@ struct DiagnoseOptions {
 
 std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options = {});
 
+// The same, without first asking QuicklyBalanced (quick_balance.h) whether
+// there is anything to find: for a caller that has asked it already.
+std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options = {});
+
 }  // namespace diag

@@ -10,5 +10,5 @@ std::vector<diag::Diagnostic> DiagnoseTextToSave(std::string_view numbered) {
   const diag::LineStarts starts =
       SaveStripsLineNumbers(text) ? diag::LineStarts::kNumbered : diag::LineStarts::kAsIs;
   if (diag::QuicklyBalanced(text, starts)) return {};
-  return diag::Diagnose(TextToSave(text));
+  return diag::DiagnoseInFull(TextToSave(text));
 }
