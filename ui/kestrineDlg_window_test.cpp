@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/cp936.h"
@@ -52,6 +53,13 @@ class WindowTest : public ::testing::Test {
     CString text;
     dlg.GetDlgItemText(IDC_SOURCE_EDIT, text);
     return text;
+  }
+  // The source box's selection, start and end.
+  std::pair<DWORD, DWORD> SourceSelection() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Item(IDC_SOURCE_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
   }
   void Click(int id) { SendMessageW(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
   // Runs the window's queued messages as its modal loop would.
@@ -135,9 +143,7 @@ TEST_F(WindowTest, TheStatusBarNamesTheFileAndShowsTheDiagnosisAndTheCaret) {
 
   Click(IDC_CHECK_MATCH);
   EXPECT_EQ(Status(kDiagnosisPart), L"第 5 行可能缺少 '}'（第 3 行的 '{' 没有闭合）");
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(Item(IDC_SOURCE_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto [start, end] = SourceSelection();
   const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 5, TextEncoding::kGbk);
   EXPECT_EQ(start, line.start);
   EXPECT_EQ(end, line.end);
@@ -160,9 +166,7 @@ TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
   Click(IDC_CHECK_MATCH);
   // The lost ')' belongs before the ';' that ends its statement, on line 2.
   EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）");
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(Item(IDC_SOURCE_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto [start, end] = SourceSelection();
   // Line 1 is "1./* 中文 */ int f(void) {" (24 characters) and CR LF.
   EXPECT_EQ(start, 26u);
   EXPECT_EQ(end, 26u + std::wstring(L"2.    return (\"\u4e2d\" [0];").size());

@@ -13,20 +13,12 @@
 #include "tests/e2e/expected_texts.h"
 #include "tests/e2e/gbk_text.h"
 #include "tests/e2e/kestrine_fixture.h"
+#include "tests/e2e/work_folder.h"
 #include "text/line_stripping.h"
 
 namespace {
 
-std::string ReadWhole(const std::wstring& path) {
-  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string bytes;
-  char chunk[4096];
-  DWORD read = 0;
-  while (ReadFile(h, chunk, sizeof chunk, &read, nullptr) && read > 0) bytes.append(chunk, read);
-  CloseHandle(h);
-  return bytes;
-}
+std::string ReadWhole(const std::wstring& path) { return ReadWholeFile(path).value_or("<missing>"); }
 
 std::set<std::wstring> NamesIn(const std::wstring& folder) {
   std::set<std::wstring> names;

@@ -29,8 +29,8 @@ void WorkFolder::Write(std::wstring_view file, std::string_view bytes) const {
   if (!ok || written != bytes.size()) throw std::runtime_error("cannot write a work file");
 }
 
-std::optional<std::string> WorkFolder::Read(std::wstring_view file) const {
-  const HANDLE handle = CreateFileW(PathOf(file).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   std::string bytes(GetFileSize(handle, nullptr), '\0');
@@ -40,6 +40,8 @@ std::optional<std::string> WorkFolder::Read(std::wstring_view file) const {
   if (!ok || read != bytes.size()) return std::nullopt;
   return bytes;
 }
+
+std::optional<std::string> WorkFolder::Read(std::wstring_view file) const { return ReadWholeFile(PathOf(file)); }
 
 std::set<std::wstring> WorkFolder::Names() const {
   std::set<std::wstring> names;

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// The bytes of the file at `path`; nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
+
 class WorkFolder {
  public:
   // A folder named `name` under the artifacts folder.
