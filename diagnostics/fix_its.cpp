@@ -1,0 +1,157 @@
+#include "diagnostics/fix_its.h"
+
+#include "diagnostics/scan_types.h"
+
+namespace diag {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+std::size_t LineStartOf(std::string_view text, std::size_t offset) {
+  while (offset > 0 && text[offset - 1] != '\n') --offset;
+  return offset;
+}
+
+// Where the line beginning at `start` ends, before its "\r\n" or "\n".
+std::size_t ContentEndOf(std::string_view text, std::size_t start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string_view::npos) return text.size();
+  if (end > start && text[end - 1] == '\r') --end;
+  return end;
+}
+
+bool AllBlank(std::string_view text, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (!IsBlank(text[i])) return false;
+  }
+  return true;
+}
+
+std::string_view IndentOfLine(std::string_view text, std::size_t start) {
+  std::size_t end = start;
+  while (end < text.size() && IsBlank(text[end])) ++end;
+  return text.substr(start, end - start);
+}
+
+// The line end of the line that ends right before `line_start`, or of the
+// text's first line when there is none before; "\n" for a text without one.
+std::string LineEndBefore(std::string_view text, std::size_t line_start) {
+  std::size_t nl = line_start > 0 ? line_start - 1 : text.find('\n');
+  if (nl == std::string_view::npos || nl >= text.size()) return "\n";
+  return nl > 0 && text[nl - 1] == '\r' ? "\r\n" : "\n";
+}
+
+FixIt InsertAt(std::size_t at, std::string text, char bracket) {
+  FixIt fix;
+  fix.begin = fix.end = static_cast<std::uint32_t>(at);
+  fix.text = std::move(text);
+  fix.bracket = bracket;
+  return fix;
+}
+
+FixIt Removal(std::size_t begin, std::size_t end, char bracket) {
+  FixIt fix;
+  fix.begin = static_cast<std::uint32_t>(begin);
+  fix.end = static_cast<std::uint32_t>(end);
+  fix.bracket = bracket;
+  fix.removes = true;
+  return fix;
+}
+
+// Takes out the closer at `at`, with its line when nothing else stands on it.
+FixIt RemoveCloser(std::string_view text, std::size_t at, char bracket) {
+  const std::size_t start = LineStartOf(text, at);
+  const std::size_t content_end = ContentEndOf(text, start);
+  if (AllBlank(text, start, at) && AllBlank(text, at + 1, content_end)) {
+    const std::size_t nl = text.find('\n', start);
+    if (nl != std::string_view::npos) return Removal(start, nl + 1, bracket);
+  }
+  return Removal(at, at + 1, bracket);
+}
+
+// A '}' for the block opened at `opener`, placed before the code at `hint`.
+FixIt CloseBlock(std::string_view text, std::size_t opener, std::size_t hint) {
+  const std::size_t hint_line = LineStartOf(text, hint);
+  const std::string indent(IndentOfLine(text, LineStartOf(text, opener)));
+  if (!AllBlank(text, hint_line, hint)) {
+    const std::size_t previous = hint - 1;  // hint_line < hint, so hint > 0
+    if (hint < text.size() && text[hint] == '{' && text[previous] != '\n' &&
+        AllBlank(text, opener + 1, hint) && opener < hint) {
+      return Removal(opener, hint, '{');  // "{ {": the first is one too many
+    }
+    if (hint == text.size()) {
+      return InsertAt(hint, LineEndBefore(text, hint_line) + indent + "}", '}');
+    }
+    return InsertAt(hint, "}", '}');
+  }
+  // The topmost of the blank lines right above the hint's line, within the block.
+  const std::size_t block_line = LineStartOf(text, opener);
+  std::size_t top = hint_line;
+  while (top > block_line + 1) {
+    const std::size_t above = LineStartOf(text, top - 1);
+    if (above <= block_line || !AllBlank(text, above, ContentEndOf(text, above))) break;
+    top = above;
+  }
+  if (top < hint_line) {
+    const std::size_t content_end = ContentEndOf(text, top);
+    if (text.substr(top, content_end - top) == indent && !indent.empty()) {
+      return InsertAt(content_end, "}", '}');
+    }
+  }
+  return InsertAt(top, indent + "}" + LineEndBefore(text, top), '}');
+}
+
+// A '{' for the closer at `closer`, placed after the code that ends at `hint`.
+FixIt OpenBlock(std::string_view text, std::size_t closer, std::size_t hint, char bracket) {
+  std::size_t code_end = hint;
+  while (code_end > 0 && (IsBlank(text[code_end - 1]) || text[code_end - 1] == '\n' || text[code_end - 1] == '\r')) {
+    --code_end;
+  }
+  if (code_end > 0 && (text[code_end - 1] == '}' || text[code_end - 1] == ';')) {
+    return RemoveCloser(text, closer, bracket);  // nothing opens there: the closer is extra
+  }
+  const char opener = PartnerOf(bracket);
+  if (hint < text.size() && IsBlank(text[hint]) && hint + 1 <= text.size() &&
+      (hint + 1 == text.size() || text[hint + 1] == '\n' || text[hint + 1] == '\r')) {
+    return InsertAt(hint + 1, std::string(1, opener), opener);
+  }
+  return InsertAt(hint, std::string(" ") + opener, opener);
+}
+
+}  // namespace
+
+std::optional<FixIt> FixItFor(const Diagnostic& d, std::string_view text) {
+  const std::size_t at = d.at.offset;
+  if (at >= text.size() || text[at] != d.bracket) return std::nullopt;  // not this text's diagnostic
+  if (d.has_hint && d.hint.offset > text.size()) return std::nullopt;
+  const std::size_t hint = d.hint.offset;
+  switch (d.kind) {
+    case DiagnosticKind::kNeverClosed:
+      if (!d.has_hint) return std::nullopt;
+      if (d.bracket == '{') return CloseBlock(text, at, hint);
+      return InsertAt(hint, std::string(1, PartnerOf(d.bracket)), PartnerOf(d.bracket));
+    case DiagnosticKind::kUnmatchedCloser:
+      if (!d.has_hint) return RemoveCloser(text, at, d.bracket);
+      if (d.bracket == '}') return OpenBlock(text, at, hint, d.bracket);
+      return InsertAt(hint, std::string(1, PartnerOf(d.bracket)), PartnerOf(d.bracket));
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string FixItTitle(const FixIt& fix, Lang lang) {
+  const std::string quoted = std::string("'") + fix.bracket + "'";
+  if (lang == Lang::kChinese) return (fix.removes ? "删除 " : "插入 ") + quoted;
+  return (fix.removes ? "Remove " : "Insert ") + quoted;
+}
+
+std::string ApplyFixIt(std::string_view text, const FixIt& fix) {
+  std::string out;
+  out.reserve(text.size() + fix.text.size());
+  out.append(text.substr(0, fix.begin));
+  out.append(fix.text);
+  out.append(text.substr(fix.end));
+  return out;
+}
+
+}  // namespace diag
