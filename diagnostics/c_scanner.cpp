@@ -49,7 +49,8 @@ std::size_t LineFeeds(std::string_view text) {
 
 class Scanner {
  public:
-  Scanner(std::string_view text, bool skip_runs) : t_(text), n_(text.size()), skip_runs_(skip_runs) {
+  Scanner(std::string_view text, bool skip_runs, const ScanOptions& options = {})
+      : t_(text), n_(text.size()), skip_runs_(skip_runs), every_bracket_(options.every_bracket) {
     result_.double_byte_gbk = !IsValidUtf8(text);
     result_.lines.reserve(LineFeeds(text) + 1);
     StartLine(0, false);
@@ -335,6 +336,7 @@ class Scanner {
   }
 
   void Bracket(char c) {
+    NotePlace(c);
     if (Skipped()) return;
     BracketToken token;
     token.ch = c;
@@ -365,6 +367,17 @@ class Scanner {
       }
       statement_pending_ = paren_depth_ == 0;
     }
+  }
+
+  void NotePlace(char c) {
+    if (!every_bracket_ || Disabled() || (in_directive_ && !directive_is_define_)) return;
+    PlacedBracket placed;
+    placed.ch = c;
+    placed.at = Here(i_);
+    placed.place = in_directive_ ? BracketPlace::kMacroBody
+                   : Skipped()   ? BracketPlace::kLaterBranch
+                                 : BracketPlace::kCode;
+    result_.every_bracket.push_back(placed);
   }
 
   void StepBlockComment(unsigned char c) {
@@ -431,6 +444,7 @@ class Scanner {
   std::string_view t_;
   std::size_t n_;
   bool skip_runs_;  // pass over runs of bytes that need no look each
+  bool every_bracket_;
   std::size_t i_ = 0;
   ScanResult result_;
   State state_ = State::kCode;
@@ -454,7 +468,7 @@ class Scanner {
 
 }  // namespace
 
-ScanResult ScanC(std::string_view text) { return Scanner(text, true).Run(); }
+ScanResult ScanC(std::string_view text, const ScanOptions& options) { return Scanner(text, true, options).Run(); }
 
 ScanResult ScanCByteByByte(std::string_view text) { return Scanner(text, false).Run(); }
 

@@ -30,7 +30,11 @@
 
 namespace diag {
 
-ScanResult ScanC(std::string_view text);
+struct ScanOptions {
+  bool every_bracket = false;  // fill ScanResult::every_bracket
+};
+
+ScanResult ScanC(std::string_view text, const ScanOptions& options = {});
 
 // The same scan stepping over every byte on its own, without passing over
 // runs: slower, plainly right, and ScanC's reference in the tests. Gives

@@ -69,6 +69,20 @@ struct Directive {
   Position end;  // just after its last code byte
 };
 
+// Where a bracket of code stands, for callers that want every one of them
+// (ScanOptions::every_bracket), not only those that take part in nesting.
+enum class BracketPlace : std::uint8_t {
+  kCode,         // ordinary code of the branches taken
+  kLaterBranch,  // code of a conditional's branch after the one taken
+  kMacroBody,    // the body of a "#define", in any branch
+};
+
+struct PlacedBracket {
+  char ch = '(';
+  BracketPlace place = BracketPlace::kCode;
+  Position at;
+};
+
 struct ScanResult {
   std::vector<BracketToken> brackets;  // in text order
   std::vector<Directive> directives;   // in text order
@@ -76,6 +90,10 @@ struct ScanResult {
   std::vector<LexProblem> problems;    // in text order
   std::vector<Position> semicolons;    // ';' of code outside directives and branches not taken
   bool double_byte_gbk = false;        // text read as code page 936, not UTF-8
+  // Every bracket of code, in text order, when asked for: those of later
+  // branches and of "#define" bodies too, none of other directives or of
+  // text that "#if 0" leaves out.
+  std::vector<PlacedBracket> every_bracket;
 };
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
