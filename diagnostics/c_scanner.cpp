@@ -7,6 +7,7 @@
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -47,10 +48,19 @@ std::size_t LineFeeds(std::string_view text) {
   return count;
 }
 
+std::vector<BranchChoice> SortedByGroup(std::vector<BranchChoice> choices) {
+  std::sort(choices.begin(), choices.end(), [](const BranchChoice& a, const BranchChoice& b) { return a.group < b.group; });
+  return choices;
+}
+
 class Scanner {
  public:
   Scanner(std::string_view text, bool skip_runs, const ScanOptions& options = {})
-      : t_(text), n_(text.size()), skip_runs_(skip_runs), every_bracket_(options.every_bracket) {
+      : t_(text),
+        n_(text.size()),
+        skip_runs_(skip_runs),
+        every_bracket_(options.every_bracket),
+        branches_(options.branch_choices) {
     result_.double_byte_gbk = !IsValidUtf8(text);
     result_.lines.reserve(LineFeeds(text) + 1);
     StartLine(0, false);
@@ -59,6 +69,8 @@ class Scanner {
   ScanResult Run() {
     while (i_ < n_) Step();
     EndDirective();
+    result_.branch_choices = SortedByGroup(branches_.Disagreeing());
+    result_.surrounding_choices = SortedByGroup(branches_.Surrounding());
     switch (state_) {
       case State::kBlockComment:
         Problem(LexProblemKind::kUnterminatedComment, literal_start_);
@@ -207,7 +219,7 @@ class Scanner {
   // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
     const DirectiveHead head = ReadDirectiveHead(t_, i);
-    branches_.Follow(head.name, head.zero);
+    branches_.Follow(head.name, head.zero, head.about_cplusplus);
     directive_is_define_ = head.name == "define";
   }
 
@@ -337,6 +349,7 @@ class Scanner {
 
   void Bracket(char c) {
     NotePlace(c);
+    if (!in_directive_) branches_.NoteBracket(c);
     if (Skipped()) return;
     BracketToken token;
     token.ch = c;

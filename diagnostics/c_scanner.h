@@ -24,6 +24,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "diagnostics/scan_types.h"
 #include "diagnostics/utf8_validity.h"
@@ -32,6 +33,9 @@ namespace diag {
 
 struct ScanOptions {
   bool every_bracket = false;  // fill ScanResult::every_bracket
+  // Branches to take in place of the first (sorted by group): a second look
+  // at a text whose branches disagree.
+  std::vector<BranchChoice> branch_choices;
 };
 
 ScanResult ScanC(std::string_view text, const ScanOptions& options = {});

@@ -269,6 +269,54 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "}\n",
              {}},
+        Case{"LostCloseInALaterBranch",
+             "#if defined(NOCVT)\n"
+             "#define tonum(L, i) 0\n"
+             "#else\n"
+             "static int tonum(lua_State *L, int arg) {\n"
+             "    if (lua_type(L, arg) == LUA_TNUMBER) {\n"
+             "        lua_pushvalue(L, arg);\n"
+             "        return 1;\n"
+             "    else {\n"
+             "        return 0;\n"
+             "    }\n"
+             "}\n"
+             "#endif\n",
+             {"5:42 never-closed { -> 8:5 high"}},
+        Case{"LostCloseInTheFirstBranchIsFoundOnce",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "        g();\n"
+             "#else\n"
+             "    if (!x) {\n"
+             "        h();\n"
+             "    }\n"
+             "#endif\n"
+             "}\n",
+             {"3:12 never-closed { -> 4:13 high"}},
+        Case{"LostParenInANestedLaterBranch",
+             "#ifdef A\n"
+             "int a;\n"
+             "#else\n"
+             "#ifdef B\n"
+             "int b = f(1);\n"
+             "#else\n"
+             "int b = f(2;\n"
+             "#endif\n"
+             "#endif\n",
+             {"7:10 never-closed ( -> 7:12 high"}},
+        Case{"BranchesAboutCplusplusMayDiffer",
+             "#ifdef __cplusplus\n"
+             "extern \"C\" {\n"
+             "#else\n"
+             "#define EXTERN extern\n"
+             "#endif\n"
+             "int f(void);\n"
+             "#ifdef __cplusplus\n"
+             "}\n"
+             "#endif\n",
+             {}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

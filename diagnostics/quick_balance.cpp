@@ -97,7 +97,7 @@ class QuickPass {
     std::size_t i = 0;
     while (i < n_) {
       const std::size_t count = n_ - i < kBlock ? n_ - i : kBlock;
-      const stop_masks::CodeStops stops{!branches_.Skipped(), in_directive_};
+      const stop_masks::CodeStops stops{!branches_.LeftOut(), in_directive_};
       std::uint64_t mask = count == kBlock ? stop_masks::CodeStopMask(t_.data() + i, stops)
                                            : stop_masks::CodeStopMaskBytewise(t_.data() + i, count, stops);
       std::size_t next = i + count;
@@ -119,7 +119,7 @@ class QuickPass {
       if (!stack_.Fine()) return false;
       i = next;
     }
-    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty();
+    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty();
   }
 
  private:
@@ -168,7 +168,7 @@ class QuickPass {
     if (k > 0 && EndsSplice(t_, k - 1)) return kGiveUp;
     in_directive_ = true;
     const DirectiveHead head = ReadDirectiveHead(t_, at + 1);
-    branches_.Follow(head.name, head.zero);
+    branches_.Follow(head.name, head.zero, head.about_cplusplus);
     in_define_ = head.name == "define";
     return at + 1;  // a directive's line feeds are stops, and the branch may change
   }
@@ -180,7 +180,11 @@ class QuickPass {
     return EndDirective() ? at + 1 : kGiveUp;
   }
 
+  // Brackets of later branches only shape their branch (see
+  // conditional_branches.h).
   void Bracket(char c) {
+    if (!in_directive_) branches_.NoteBracket(c);
+    if (branches_.Skipped()) return;
     if (in_define_) {
       define_brackets_.push_back(c);
     } else {

@@ -4,17 +4,14 @@
 
 #include <string>
 
-#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
+#include "diagnostics/diagnose.h"
 
 namespace diag {
 namespace {
 
 // The full scan's answer, which the quick pass must never contradict.
-bool ScannerFindsBalance(std::string_view text) {
-  const ScanResult scan = ScanC(text);
-  return scan.problems.empty() && MatchBrackets(scan.brackets).problems.empty();
-}
+bool ScannerFindsBalance(std::string_view text) { return NothingToDiagnose(ScanC(text)); }
 
 struct Case {
   const char* what;
@@ -44,6 +41,9 @@ const Case kCases[] = {
     // 0xB1 0x5C is one code page 936 character: its trail byte is no escape.
     {"a code page 936 trail byte '\\'", "s = \"\xB1\\\"; t = '(';\n", true, true},
     {"a brace never closed", "int f() {\n  return 0;\n", false, false},
+    {"a later branch that lost its closer", "#if A\nint f() { }\n#else\nint f() {\n#endif\n", false, false},
+    {"a first branch that lost its closer", "#if A\nint f() {\n#else\nint f() { }\n#endif\n", false, false},
+    {"a nested conditional's later branch", "#if A\n#else\n#if B\n(\n#else\n#endif\n#endif\n", false, false},
     {"a closer with no opener", "int x; }\n", false, false},
     {"crossed brackets", "{ ( }\n", false, false},
     {"an unterminated comment", "/* open\n", false, false},

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "diagnostics/conditional_branches.h"
+
 namespace diag {
 
 // A byte position in a text.
@@ -94,6 +96,12 @@ struct ScanResult {
   // branches and of "#define" bodies too, none of other directives or of
   // text that "#if 0" leaves out.
   std::vector<PlacedBracket> every_bracket;
+  // The conditionals whose branches disagree about nesting, sorted by group,
+  // each with the branch that shows it (see conditional_branches.h).
+  std::vector<BranchChoice> branch_choices;
+  // The branches that hold those conditionals, sorted by group: the choice
+  // that shows the reference branches of those that lie in other branches.
+  std::vector<BranchChoice> surrounding_choices;
 };
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
