@@ -173,7 +173,14 @@ class Scanner {
   }
 
   void EndDirective() {
-    if (in_directive_ && directive_is_define_) DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
+    if (in_directive_ && directive_is_define_) {
+      DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
+      if (macro_braces_.Unpaired()) {
+        result_.macro_imbalances.push_back(MacroImbalance{static_cast<int>(result_.directives.size()) - 1,
+                                                          macro_braces_.Opens(), macro_braces_.Closes()});
+      }
+      macro_braces_ = MacroBraceShape();
+    }
     in_directive_ = false;
   }
 
@@ -349,6 +356,7 @@ class Scanner {
 
   void Bracket(char c) {
     NotePlace(c);
+    if (in_directive_ && directive_is_define_ && !Disabled()) macro_braces_.Take(c);
     if (!in_directive_) branches_.NoteBracket(c);
     if (Skipped()) return;
     BracketToken token;
@@ -469,6 +477,7 @@ class Scanner {
   bool in_directive_ = false;
   bool directive_is_define_ = false;
   std::size_t directive_first_bracket_ = 0;  // the current directive's first bracket
+  MacroBraceShape macro_braces_;             // of the current "#define"
   ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;

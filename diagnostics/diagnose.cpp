@@ -8,6 +8,7 @@
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/culprit.h"
+#include "diagnostics/macro_bodies.h"
 #include "diagnostics/paren_culprit.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/quick_balance.h"
@@ -161,7 +162,8 @@ void AddNew(std::vector<Diagnostic>* found, const std::vector<Diagnostic>& more)
 }  // namespace
 
 bool NothingToDiagnose(const ScanResult& scan) {
-  return scan.problems.empty() && scan.branch_choices.empty() && MatchBrackets(scan.brackets).problems.empty();
+  return scan.problems.empty() && scan.branch_choices.empty() && !MacroBodiesAreAProblem(scan) &&
+         MatchBrackets(scan.brackets).problems.empty();
 }
 
 std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
@@ -177,6 +179,9 @@ std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOpti
     again.branch_choices = *choices;
     AddNew(&found, DiagnoseScan(ScanC(text, again), text.size(), options));
   }
+  AddNew(&found, DiagnoseMacroBodies(text, scan, [&options](std::string_view body) {
+           return DiagnoseScan(ScanC(body), body.size(), options);
+         }));
   std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
     return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
   });

@@ -317,6 +317,27 @@ INSTANTIATE_TEST_SUITE_P(
              "}\n"
              "#endif\n",
              {}},
+        Case{"LostCloseInAMacroBody",
+             "#define CHECK(x) \\\n"
+             "    do { \\\n"
+             "        if (!(x)) { \\\n"
+             "            fail(#x); \\\n"
+             "    } while (0)\n"
+             "int f(void);\n",
+             {"3:19 never-closed { -> 5:5 high"}},
+        Case{"LostOpenInAMacroBody",
+             "#define SWAP(a, b) \\\n"
+             "    do \\\n"
+             "        int t = a; a = b; b = t; \\\n"
+             "    } while (0)\n",
+             {"4:5 unmatched } -> 2:7 high"}},
+        Case{"MacrosThatPairTheirBraces",
+             "#define TRY(x) \\\n"
+             "    { int ok_ = (x); \\\n"
+             "      if (ok_) {\n"
+             "#define DONE \\\n"
+             "    } }\n",
+             {}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

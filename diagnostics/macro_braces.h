@@ -1,10 +1,14 @@
 // Braces that a macro definition opens or closes for another to match.
 //
 // "#define BEGIN_SCOPE {" and "#define END_SCOPE }" are a common idiom, and
-// compilers only see their braces where the macros are used; a definition
-// on its own is fine C however its braces balance. So the braces of a
-// "#define" that do not pair within it take no part in nesting (its
-// parentheses and square brackets still do: those are nearly always a slip).
+// compilers only see their braces where the macros are used. So the braces
+// of a "#define" that do not pair within it take no part in the nesting of
+// the text around (its parentheses and square brackets still do: those are
+// nearly always a slip). They are a problem of the body itself, though,
+// unless the text pairs such macros: one that leaves a brace open and one
+// that closes a brace it did not open (BEGIN_/END_, TRY/CATCH/DONE). Real
+// code has no other use of them (measured on the accuracy corpus: every
+// other such body was one macro of a pair).
 #pragma once
 
 #include <cstddef>
@@ -38,6 +42,32 @@ void DropMacroPairBraces(std::vector<Bracket>* brackets, std::size_t first, Char
   }
   b.resize(kept);
 }
+
+// The braces of one macro body, as far as they pair: how many '}' came with
+// nothing open, and how many '{' are open.
+class MacroBraceShape {
+ public:
+  void Take(char c) {
+    if (c == '{') {
+      ++open_;
+    } else if (c == '}') {
+      if (open_ > 0) --open_;
+      else ++closed_;
+    }
+  }
+  bool Unpaired() const { return open_ > 0 || closed_ > 0; }
+  bool Opens() const { return open_ > 0; }
+  bool Closes() const { return closed_ > 0; }
+
+ private:
+  std::size_t open_ = 0;
+  std::size_t closed_ = 0;
+};
+
+// Whether macro bodies with unpaired braces are a problem: they are, unless
+// some body leaves a brace open and some body closes one (a pair of macros
+// that are used around code). `opens`/`closes`: whether any body does so.
+inline bool MacroBracesAreAProblem(bool opens, bool closes) { return (opens || closes) && !(opens && closes); }
 
 // The same for the scanner's tokens.
 inline void DropMacroPairBraces(std::vector<BracketToken>* brackets, std::size_t first) {

@@ -119,7 +119,8 @@ class QuickPass {
       if (!stack_.Fine()) return false;
       i = next;
     }
-    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty();
+    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
+           !MacroBracesAreAProblem(macro_opens_, macro_closes_);
   }
 
  private:
@@ -184,6 +185,7 @@ class QuickPass {
   // conditional_branches.h).
   void Bracket(char c) {
     if (!in_directive_) branches_.NoteBracket(c);
+    if (in_define_) macro_braces_.Take(c);
     if (branches_.Skipped()) return;
     if (in_define_) {
       define_brackets_.push_back(c);
@@ -198,6 +200,9 @@ class QuickPass {
     in_directive_ = false;
     if (!in_define_) return true;
     in_define_ = false;
+    macro_opens_ = macro_opens_ || macro_braces_.Opens();
+    macro_closes_ = macro_closes_ || macro_braces_.Closes();
+    macro_braces_ = MacroBraceShape();
     DropMacroPairBraces(&define_brackets_, 0, [](char c) { return c; });
     for (const char c : define_brackets_) {
       stack_.Take(c);
@@ -333,6 +338,9 @@ class QuickPass {
   bool in_directive_ = false;
   bool in_define_ = false;
   std::vector<char> define_brackets_;
+  MacroBraceShape macro_braces_;  // of the current "#define"
+  bool macro_opens_ = false;      // some macro body leaves a '{' open
+  bool macro_closes_ = false;     // some macro body closes a '}' it did not open
   Pairing pairs_ = Pairing::kUnknown;
 };
 

@@ -85,6 +85,14 @@ struct PlacedBracket {
   Position at;
 };
 
+// A "#define" whose body leaves braces unpaired ("{" open, "}" not opened
+// in it, or both), in any branch outside "#if 0" text.
+struct MacroImbalance {
+  int directive = 0;    // index into ScanResult::directives
+  bool opens = false;   // leaves a '{' open
+  bool closes = false;  // closes a '}' it did not open
+};
+
 struct ScanResult {
   std::vector<BracketToken> brackets;  // in text order
   std::vector<Directive> directives;   // in text order
@@ -102,6 +110,7 @@ struct ScanResult {
   // The branches that hold those conditionals, sorted by group: the choice
   // that shows the reference branches of those that lie in other branches.
   std::vector<BranchChoice> surrounding_choices;
+  std::vector<MacroImbalance> macro_imbalances;  // in text order
 };
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
