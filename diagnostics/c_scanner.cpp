@@ -3,7 +3,7 @@
 #include "diagnostics/c_words.h"
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/gbk_bytes.h"
-#include "diagnostics/macro_braces.h"
+#include "diagnostics/macro_brackets.h"
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
 
@@ -174,12 +174,11 @@ class Scanner {
 
   void EndDirective() {
     if (in_directive_ && directive_is_define_) {
-      DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
-      if (macro_braces_.Unpaired()) {
-        result_.macro_imbalances.push_back(MacroImbalance{static_cast<int>(result_.directives.size()) - 1,
-                                                          macro_braces_.Opens(), macro_braces_.Closes()});
-      }
-      macro_braces_ = MacroBraceShape();
+      DropUnpairedMacroBrackets(&result_.brackets, directive_first_bracket_);
+      const MacroImbalance shape{static_cast<int>(result_.directives.size()) - 1, macro_brackets_.Opens(),
+                                 macro_brackets_.Closes()};
+      if (shape.opens != 0 || shape.closes != 0) result_.macro_imbalances.push_back(shape);
+      macro_brackets_ = MacroBracketShape();
     }
     in_directive_ = false;
   }
@@ -356,7 +355,7 @@ class Scanner {
 
   void Bracket(char c) {
     NotePlace(c);
-    if (in_directive_ && directive_is_define_ && !Disabled()) macro_braces_.Take(c);
+    if (in_directive_ && directive_is_define_ && !Disabled()) macro_brackets_.Take(c);
     if (!in_directive_) branches_.NoteBracket(c);
     if (Skipped()) return;
     BracketToken token;
@@ -477,7 +476,7 @@ class Scanner {
   bool in_directive_ = false;
   bool directive_is_define_ = false;
   std::size_t directive_first_bracket_ = 0;  // the current directive's first bracket
-  MacroBraceShape macro_braces_;             // of the current "#define"
+  MacroBracketShape macro_brackets_;         // of the current "#define"
   ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;

@@ -14,8 +14,9 @@
 // (see conditional_branches.h): only the first branch's brackets count, the
 // later branches' lines say nothing about nesting, and text that "#if 0"
 // leaves out holds no literal problems either, since it need not be C. The
-// braces of a "#define" that do not pair within it are dropped (see
-// macro_braces.h).
+// shape of every branch is noted, and the conditionals whose branches
+// disagree are named. The brackets of a "#define" that do not pair within
+// it are dropped from the nesting and the body noted (see macro_brackets.h).
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes. Runs

@@ -162,7 +162,7 @@ void AddNew(std::vector<Diagnostic>* found, const std::vector<Diagnostic>& more)
 }  // namespace
 
 bool NothingToDiagnose(const ScanResult& scan) {
-  return scan.problems.empty() && scan.branch_choices.empty() && !MacroBodiesAreAProblem(scan) &&
+  return scan.problems.empty() && scan.branch_choices.empty() && UnexcusedMacroKinds(scan) == 0 &&
          MatchBrackets(scan.brackets).problems.empty();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "diagnostics/c_words.h"
-#include "diagnostics/macro_braces.h"
+#include "diagnostics/macro_brackets.h"
 #include "diagnostics/splices.h"
 
 namespace diag {
@@ -34,42 +34,42 @@ std::uint32_t DirectiveLineStart(const ScanResult& scan, int directive) {
 
 }  // namespace
 
-std::string MacroBodyText(std::string_view text, const ScanResult& scan, int directive) {
+MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive) {
   const Directive& d = scan.directives[static_cast<std::size_t>(directive)];
   const std::uint32_t start = DirectiveLineStart(scan, directive);
   std::string body(text.substr(start, d.end.offset - start));
-  std::size_t i = 0;
-  while (i < body.size() && IsBlankInLine(body[i])) ++i;
-  const std::size_t head_end = PastHead(body, i);
-  for (std::size_t k = i; k < head_end; ++k) {
-    if (body[k] != '\n' && body[k] != '\r') body[k] = ' ';
+  const std::size_t hash = body.find('#');
+  std::size_t head_end = hash == std::string::npos ? 0 : PastHead(body, hash);
+  while (head_end < body.size() && IsBlankInLine(body[head_end])) ++head_end;
+  MacroBody out;
+  out.text = body.substr(head_end);
+  out.cut = static_cast<std::uint32_t>(head_end);
+  for (std::size_t k = 0; k < out.text.size(); ++k) {
+    if (SpliceAt(out.text, k) != 0) out.text[k] = ' ';
   }
-  for (std::size_t k = 0; k < body.size(); ++k) {
-    if (SpliceAt(body, k) != 0) body[k] = ' ';
-  }
-  return body;
+  return out;
 }
 
-Position InWholeText(Position in_body, const ScanResult& scan, int directive) {
-  in_body.offset += DirectiveLineStart(scan, directive);
+Position InWholeText(Position in_body, const MacroBody& body, const ScanResult& scan, int directive) {
+  if (in_body.line == 1) in_body.column += static_cast<int>(body.cut);
+  in_body.offset += DirectiveLineStart(scan, directive) + body.cut;
   in_body.line += scan.directives[static_cast<std::size_t>(directive)].line - 1;
   return in_body;
 }
 
-bool MacroBodiesAreAProblem(const ScanResult& scan) {
-  bool opens = false;
-  bool closes = false;
+std::uint8_t UnexcusedMacroKinds(const ScanResult& scan) {
+  std::uint8_t opens = 0;
+  std::uint8_t closes = 0;
   for (const MacroImbalance& m : scan.macro_imbalances) {
-    opens = opens || m.opens;
-    closes = closes || m.closes;
+    opens = static_cast<std::uint8_t>(opens | m.opens);
+    closes = static_cast<std::uint8_t>(closes | m.closes);
   }
-  return MacroBracesAreAProblem(opens, closes);
+  return UnexcusedMacroKinds(opens, closes);
 }
 
-bool IsBraceProblem(const Diagnostic& d) {
-  const bool bracket_kind = d.kind == DiagnosticKind::kUnmatchedCloser || d.kind == DiagnosticKind::kWrongCloser ||
-                            d.kind == DiagnosticKind::kNeverClosed;
-  return bracket_kind && (d.bracket == '{' || d.bracket == '}');
+bool IsBracketProblem(const Diagnostic& d) {
+  return d.kind == DiagnosticKind::kUnmatchedCloser || d.kind == DiagnosticKind::kWrongCloser ||
+         d.kind == DiagnosticKind::kNeverClosed;
 }
 
 }  // namespace diag

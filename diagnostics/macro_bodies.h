@@ -1,17 +1,19 @@
-// The problems of macro bodies whose braces do not pair.
+// The problems of macro bodies whose brackets do not pair.
 //
-// A "#define" body that leaves a brace open or closes one it did not open
-// is reported (unless the text pairs such macros, see macro_braces.h) at the
-// place of the fix inside the body: the body is read as code of its own,
-// with the "#define NAME(params)" head blanked out and its splices' line
-// feeds kept as the line feeds they are on screen, so that its indentation
-// tells where the brace was lost, as it does in a function. Only the braces'
-// problems are taken from that reading: the body's parentheses and square
-// brackets are in the nesting of the text around, and reported there.
+// A "#define" body that leaves a bracket open or closes one it did not open
+// is reported (unless the text pairs such macros, see macro_brackets.h) at
+// the place of the fix inside the body: the body is read as code of its own,
+// with the "#define NAME(params)" head cut off and its splices' line feeds
+// kept as the line feeds they are on screen, so that its indentation tells
+// where the bracket was lost, as it does in a function ("do {" after the
+// head begins the body at column 1, as a function's first line). Only the
+// brackets' problems are taken from that reading (its literals and comments
+// are the text's, and reported with it).
 //
 // Linear: each body is read once, and bodies do not overlap.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,30 +29,37 @@ template <typename DiagnoseBody>
 std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanResult& scan, DiagnoseBody diagnose_body);
 
 // The body of the "#define" at scan.directives[directive] as code of its
-// own: the text from the start of its first line to its end, with the head
-// and the splices' backslashes blanked. Same length and lines as that
-// stretch of `text`.
-std::string MacroBodyText(std::string_view text, const ScanResult& scan, int directive);
+// own: the text from just after its head ("#define NAME(params)" and the
+// blanks after it) to its end, with the splices' backslashes blanked. Its
+// lines are those of the directive; the first lacks the head's `cut` bytes.
+struct MacroBody {
+  std::string text;
+  std::uint32_t cut = 0;
+};
+MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive);
 
 // Moves a position found in a body to where it is in the whole text.
-Position InWholeText(Position in_body, const ScanResult& scan, int directive);
+Position InWholeText(Position in_body, const MacroBody& body, const ScanResult& scan, int directive);
 
-// Whether the text's macro bodies leave braces unpaired, and the text pairs
-// no such macros (see macro_braces.h).
-bool MacroBodiesAreAProblem(const ScanResult& scan);
+// The kinds of bracket that the text's macro bodies leave unpaired with no
+// pair of macros to excuse them (see macro_brackets.h); 0 when none.
+std::uint8_t UnexcusedMacroKinds(const ScanResult& scan);
 
-bool IsBraceProblem(const Diagnostic& d);
+bool IsBracketProblem(const Diagnostic& d);
 
 template <typename DiagnoseBody>
 std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanResult& scan, DiagnoseBody diagnose_body) {
   std::vector<Diagnostic> found;
-  if (!MacroBodiesAreAProblem(scan)) return found;
+  const std::uint8_t unexcused = UnexcusedMacroKinds(scan);
+  if (unexcused == 0) return found;
   for (const MacroImbalance& m : scan.macro_imbalances) {
-    for (Diagnostic d : diagnose_body(MacroBodyText(text, scan, m.directive))) {
-      if (!IsBraceProblem(d)) continue;
-      d.at = InWholeText(d.at, scan, m.directive);
-      if (d.has_other) d.other = InWholeText(d.other, scan, m.directive);
-      if (d.has_hint) d.hint = InWholeText(d.hint, scan, m.directive);
+    if (((m.opens | m.closes) & unexcused) == 0) continue;
+    const MacroBody body = MacroBodyText(text, scan, m.directive);
+    for (Diagnostic d : diagnose_body(std::string_view(body.text))) {
+      if (!IsBracketProblem(d)) continue;
+      d.at = InWholeText(d.at, body, scan, m.directive);
+      if (d.has_other) d.other = InWholeText(d.other, body, scan, m.directive);
+      if (d.has_hint) d.hint = InWholeText(d.hint, body, scan, m.directive);
       found.push_back(d);
     }
   }

@@ -8,7 +8,7 @@
 
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/gbk_bytes.h"
-#include "diagnostics/macro_braces.h"
+#include "diagnostics/macro_brackets.h"
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
 #include "diagnostics/stop_masks.h"
@@ -120,7 +120,7 @@ class QuickPass {
       i = next;
     }
     return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
-           !MacroBracesAreAProblem(macro_opens_, macro_closes_);
+           UnexcusedMacroKinds(macro_opens_, macro_closes_) == 0;
   }
 
  private:
@@ -185,7 +185,7 @@ class QuickPass {
   // conditional_branches.h).
   void Bracket(char c) {
     if (!in_directive_) branches_.NoteBracket(c);
-    if (in_define_) macro_braces_.Take(c);
+    if (in_define_) macro_brackets_.Take(c);
     if (branches_.Skipped()) return;
     if (in_define_) {
       define_brackets_.push_back(c);
@@ -200,10 +200,10 @@ class QuickPass {
     in_directive_ = false;
     if (!in_define_) return true;
     in_define_ = false;
-    macro_opens_ = macro_opens_ || macro_braces_.Opens();
-    macro_closes_ = macro_closes_ || macro_braces_.Closes();
-    macro_braces_ = MacroBraceShape();
-    DropMacroPairBraces(&define_brackets_, 0, [](char c) { return c; });
+    macro_opens_ = static_cast<std::uint8_t>(macro_opens_ | macro_brackets_.Opens());
+    macro_closes_ = static_cast<std::uint8_t>(macro_closes_ | macro_brackets_.Closes());
+    macro_brackets_ = MacroBracketShape();
+    DropUnpairedMacroBrackets(&define_brackets_, 0, [](char c) { return c; });
     for (const char c : define_brackets_) {
       stack_.Take(c);
       if (!stack_.Fine()) return false;
@@ -338,9 +338,9 @@ class QuickPass {
   bool in_directive_ = false;
   bool in_define_ = false;
   std::vector<char> define_brackets_;
-  MacroBraceShape macro_braces_;  // of the current "#define"
-  bool macro_opens_ = false;      // some macro body leaves a '{' open
-  bool macro_closes_ = false;     // some macro body closes a '}' it did not open
+  MacroBracketShape macro_brackets_;  // of the current "#define"
+  std::uint8_t macro_opens_ = 0;      // kinds some macro body leaves open
+  std::uint8_t macro_closes_ = 0;     // kinds some macro body closes without an opener
   Pairing pairs_ = Pairing::kUnknown;
 };
 

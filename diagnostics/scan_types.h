@@ -85,12 +85,12 @@ struct PlacedBracket {
   Position at;
 };
 
-// A "#define" whose body leaves braces unpaired ("{" open, "}" not opened
-// in it, or both), in any branch outside "#if 0" text.
+// A "#define" whose body leaves brackets unpaired, in any branch outside
+// "#if 0" text. Kinds of bracket as bits: 1 round, 2 square, 4 curly.
 struct MacroImbalance {
-  int directive = 0;    // index into ScanResult::directives
-  bool opens = false;   // leaves a '{' open
-  bool closes = false;  // closes a '}' it did not open
+  int directive = 0;       // index into ScanResult::directives
+  std::uint8_t opens = 0;  // the kinds it leaves open
+  std::uint8_t closes = 0; // the kinds it closes without their opener
 };
 
 struct ScanResult {
