@@ -331,6 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
              "        int t = a; a = b; b = t; \\\n"
              "    } while (0)\n",
              {"4:5 unmatched } -> 2:7 high"}},
+        Case{"LostParenClosesAtTheBodysEnd",
+             "#define ALLOC_ARRAY(p, nr) \\\n"
+             "\t((p) = SIZE_MAX / sizeof(*(p)) >= (size_t)(nr) \\\n"
+             "\t\t? malloc((nr) * sizeof(*(p))) \\\n"
+             "\t\t: NULL\n"
+             "int x;\n",
+             {"2:2 never-closed ( -> 4:9 medium"}},
+        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:23 medium"}},
         Case{"MacrosThatPairTheirBraces",
              "#define TRY(x) \\\n"
              "    { int ok_ = (x); \\\n"

@@ -22,8 +22,14 @@ std::size_t PastHead(const std::string& body, std::size_t i) {
   while (i < n && IsBlankInLine(body[i])) ++i;
   while (i < n && IsIdentChar(static_cast<unsigned char>(body[i]))) ++i;  // the name
   if (i < n && body[i] == '(') {
-    while (i < n && body[i] != ')' && body[i] != '\n') ++i;
-    if (i < n && body[i] == ')') ++i;
+    // Parameters: names, commas, blanks and "..."; anything else means the
+    // list lost its ')' and the body begins at the '(' (so that it is seen).
+    std::size_t j = i + 1;
+    while (j < n && (IsIdentChar(static_cast<unsigned char>(body[j])) || IsBlankInLine(body[j]) || body[j] == ',' ||
+                     body[j] == '.')) {
+      ++j;
+    }
+    if (j < n && body[j] == ')') i = j + 1;
   }
   return i;
 }
@@ -44,6 +50,10 @@ MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int direc
   MacroBody out;
   out.text = body.substr(head_end);
   out.cut = static_cast<std::uint32_t>(head_end);
+  out.end = d.end;
+  out.end.offset = d.end.offset - start - out.cut;
+  out.end.line = d.end.line - d.line + 1;
+  if (out.end.line == 1) out.end.column -= static_cast<int>(out.cut);
   for (std::size_t k = 0; k < out.text.size(); ++k) {
     if (SpliceAt(out.text, k) != 0) out.text[k] = ' ';
   }

@@ -35,6 +35,7 @@ std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanRes
 struct MacroBody {
   std::string text;
   std::uint32_t cut = 0;
+  Position end;  // just after the last code byte, in the body
 };
 MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive);
 
@@ -57,6 +58,12 @@ std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanRes
     const MacroBody body = MacroBodyText(text, scan, m.directive);
     for (Diagnostic d : diagnose_body(std::string_view(body.text))) {
       if (!IsBracketProblem(d)) continue;
+      if (d.kind == DiagnosticKind::kNeverClosed && !d.has_hint && d.bracket == '(') {
+        // A body ends its statement: a '(' left open closes there.
+        d.has_hint = true;
+        d.hint = body.end;
+        d.confidence = Confidence::kMedium;
+      }
       d.at = InWholeText(d.at, body, scan, m.directive);
       if (d.has_other) d.other = InWholeText(d.other, body, scan, m.directive);
       if (d.has_hint) d.hint = InWholeText(d.hint, body, scan, m.directive);
