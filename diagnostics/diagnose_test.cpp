@@ -339,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
              "int x;\n",
              {"2:2 never-closed ( -> 4:9 medium"}},
         Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:23 medium"}},
+        Case{"LostOpenOfAnInitializerMacro",
+             "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
+             "\t\t(b) }\n",
+             {"2:7 unmatched } -> 1:23 medium"}},
         Case{"MacrosThatPairTheirBraces",
              "#define TRY(x) \\\n"
              "    { int ok_ = (x); \\\n"

@@ -57,6 +57,18 @@ MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int direc
   for (std::size_t k = 0; k < out.text.size(); ++k) {
     if (SpliceAt(out.text, k) != 0) out.text[k] = ' ';
   }
+  std::size_t line_start = 0;
+  for (std::size_t k = 0; k < out.text.size(); ++k) {
+    const char c = out.text[k];
+    if (c == '\n') {
+      ++out.start.line;
+      line_start = k + 1;
+    } else if (!IsBlankInLine(c) && c != '\r') {
+      out.start.offset = static_cast<std::uint32_t>(k);
+      out.start.column = static_cast<int>(k - line_start) + 1;
+      break;
+    }
+  }
   return out;
 }
 

@@ -35,7 +35,8 @@ std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanRes
 struct MacroBody {
   std::string text;
   std::uint32_t cut = 0;
-  Position end;  // just after the last code byte, in the body
+  Position start;  // of the first code byte, in the body
+  Position end;    // just after the last code byte, in the body
 };
 MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive);
 
@@ -63,6 +64,15 @@ std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanRes
         d.has_hint = true;
         d.hint = body.end;
         d.confidence = Confidence::kMedium;
+      }
+      if (d.kind == DiagnosticKind::kUnmatchedCloser && d.bracket == '}' &&
+          (!d.has_hint || d.confidence == Confidence::kLow)) {
+        // Bodies are short: a '{' with no better place was lost at the start
+        // (an initializer's, a block's).
+        d.has_hint = true;
+        d.hint = body.start;
+        d.confidence = Confidence::kMedium;
+        d.has_other = false;
       }
       d.at = InWholeText(d.at, body, scan, m.directive);
       if (d.has_other) d.other = InWholeText(d.other, body, scan, m.directive);
