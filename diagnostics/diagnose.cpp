@@ -152,6 +152,7 @@ std::uint64_t ProblemKey(const Diagnostic& d) {
 
 // Adds the problems of `more` that `found` does not hold yet.
 void AddNew(std::vector<Diagnostic>* found, const std::vector<Diagnostic>& more) {
+  if (more.empty()) return;
   std::unordered_set<std::uint64_t> known;
   for (const Diagnostic& d : *found) known.insert(ProblemKey(d));
   for (const Diagnostic& d : more) {
