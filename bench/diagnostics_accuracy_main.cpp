@@ -135,6 +135,12 @@ void PrintHeader() {
   std::printf("   %6s %6s %6s\n", "all", "n", "silent");
 }
 
+// One figure per place, with its count, and the line's end.
+void PrintPlaces(const Tally (&places)[kPlaces]) {
+  for (const Tally& p : places) std::printf(" %6s (%4d)", p.Percent().c_str(), p.total);
+  std::printf("\n");
+}
+
 // Per kind and place, over all code bases.
 void PrintKindsByPlace(const Figures& total) {
   std::printf("\n  %-12s %6s %8s %20s %14s", "edit", "n", "right", "on the bracket's line", "plain nesting");
@@ -143,12 +149,10 @@ void PrintKindsByPlace(const Figures& total) {
   for (int k = 0; k < kKinds; ++k) {
     std::printf("  %-12s %6d   %s %20s %14s", accuracy::EditName(accuracy::kEditKinds[k]), total.kind[k].total,
                 total.kind[k].Percent().c_str(), total.strict[k].Percent().c_str(), total.plain[k].Percent().c_str());
-    for (int p = 0; p < kPlaces; ++p) std::printf(" %6s (%4d)", total.kind_place[k][p].Percent().c_str(), total.kind_place[k][p].total);
-    std::printf("\n");
+    PrintPlaces(total.kind_place[k]);
   }
   std::printf("  %-12s %6d   %s %20s %14s", "all", total.All().total, total.All().Percent().c_str(), "", "");
-  for (int p = 0; p < kPlaces; ++p) std::printf(" %6s (%4d)", total.place[p].Percent().c_str(), total.place[p].total);
-  std::printf("\n");
+  PrintPlaces(total.place);
 }
 
 // The compilers' first error beside ours, on edits of files that compile on
