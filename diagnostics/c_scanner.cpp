@@ -48,6 +48,13 @@ std::size_t LineFeeds(std::string_view text) {
   return count;
 }
 
+Directive::Role RoleOf(std::string_view name) {
+  if (name == "if" || name == "ifdef" || name == "ifndef") return Directive::Role::kOpensBranch;
+  if (name == "else" || name.substr(0, 4) == "elif") return Directive::Role::kSwitchesBranch;
+  if (name == "endif") return Directive::Role::kEndsConditional;
+  return Directive::Role::kOther;
+}
+
 std::vector<BranchChoice> SortedByGroup(std::vector<BranchChoice> choices) {
   std::sort(choices.begin(), choices.end(), [](const BranchChoice& a, const BranchChoice& b) { return a.group < b.group; });
   return choices;
@@ -226,6 +233,7 @@ class Scanner {
   void FollowConditional(std::size_t i) {
     const DirectiveHead head = ReadDirectiveHead(t_, i);
     branches_.Follow(head.name, head.zero, head.about_cplusplus);
+    result_.directives.back().role = RoleOf(head.name);
     directive_is_define_ = head.name == "define";
   }
 

@@ -306,6 +306,20 @@ INSTANTIATE_TEST_SUITE_P(
              "#endif\n"
              "#endif\n",
              {"7:10 never-closed ( -> 7:12 high"}},
+        Case{"LostOpenAtTheStartOfALaterBranch",
+             "int f(int x) {\n"
+             "    x++;\n"
+             "#if defined(A)\n"
+             "    {\n"
+             "        g(x);\n"
+             "    }\n"
+             "#else\n"
+             "        h(x);\n"
+             "    }\n"
+             "#endif\n"
+             "    return x;\n"
+             "}\n",
+             {"9:5 unmatched } -> 7:6 high"}},
         Case{"BranchesAboutCplusplusMayDiffer",
              "#ifdef __cplusplus\n"
              "extern \"C\" {\n"

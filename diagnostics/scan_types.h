@@ -67,8 +67,10 @@ struct LexProblem {
 
 // A preprocessor directive with its spliced continuation lines.
 struct Directive {
+  enum class Role : std::uint8_t { kOther, kOpensBranch, kSwitchesBranch, kEndsConditional };
   int line = 1;  // of its '#'
   Position end;  // just after its last code byte
+  Role role = Role::kOther;  // #if/#ifdef/#ifndef, #elif/#else, #endif, or another
 };
 
 // Where a bracket of code stands, for callers that want every one of them
