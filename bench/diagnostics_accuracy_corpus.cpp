@@ -58,6 +58,38 @@ int CodeLineAfter(const diag::ScanResult& scan, std::uint32_t offset, int line) 
   return line;
 }
 
+
+// Whether only blanks and splices stand between offsets `from` and `to`.
+bool OnlyBlanksBetween(const std::string& text, std::uint32_t from, std::uint32_t to) {
+  for (std::uint32_t i = from; i < to; ++i) {
+    const char c = text[i];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* PlaceName(Place place) {
+  switch (place) {
+    case Place::kCode: return "plain code";
+    case Place::kLaterBranch: return "later branch";
+    case Place::kMacroBody: return "macro body";
+  }
+  return "?";
+}
+
+namespace {
+
+Place PlaceOf(diag::BracketPlace place) {
+  switch (place) {
+    case diag::BracketPlace::kCode: return Place::kCode;
+    case diag::BracketPlace::kLaterBranch: return Place::kLaterBranch;
+    case diag::BracketPlace::kMacroBody: return Place::kMacroBody;
+  }
+  return Place::kCode;
+}
+
 }  // namespace
 
 const char* EditName(EditKind kind) {
@@ -131,36 +163,44 @@ std::string Mutation::MutatedText() const {
   return text;
 }
 
-std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int count, std::uint64_t seed) {
+std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, Place place, int count, std::uint64_t seed) {
   const char bracket = Bracket(kind);
   std::vector<Mutation> pool;
+  diag::ScanOptions every;
+  every.every_bracket = true;
   for (const SourceFile& file : corpus.files) {
-    const diag::ScanResult scan = diag::ScanC(file.text);
-    const std::vector<diag::BracketToken>& tokens = scan.brackets;
+    const diag::ScanResult scan = diag::ScanC(file.text, every);
+    const std::vector<diag::PlacedBracket>& tokens = scan.every_bracket;
+    // Next to brackets of its kind with no code between ("))"), the bracket
+    // may go back on either side of them: the same tokens.
+    const auto adjacent = [&](std::size_t a, std::size_t b) {
+      return tokens[a].ch == bracket && tokens[b].ch == bracket &&
+             OnlyBlanksBetween(file.text, tokens[a].at.offset + 1, tokens[b].at.offset);
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-      const diag::BracketToken& t = tokens[i];
-      if (t.ch != bracket || t.in_directive) continue;
+      const diag::PlacedBracket& t = tokens[i];
+      if (t.ch != bracket || PlaceOf(t.place) != place) continue;
       Mutation m;
       m.file = &file;
       m.kind = kind;
+      m.place = place;
       m.offset = t.at.offset;
       m.line = t.at.line;
       if (kind == EditKind::kExtraOpenBrace) {
         m.first_right = m.last_right = t.at.line;
       } else {
-        // Next to brackets of its kind with no code between ("))"), the
-        // bracket may go back on either side of them: the same tokens.
         std::size_t first = i;
         std::size_t last = i;
-        while (first > 0 && tokens[first - 1].ch == bracket && tokens[first].after == bracket) --first;
-        while (last + 1 < tokens.size() && tokens[last + 1].ch == bracket && tokens[last + 1].after == bracket) ++last;
+        while (first > 0 && adjacent(first - 1, first)) --first;
+        while (last + 1 < tokens.size() && adjacent(last, last + 1)) ++last;
         m.first_right = CodeLineBefore(scan, tokens[first].at.offset, tokens[first].at.line);
         m.last_right = CodeLineAfter(scan, tokens[last].at.offset, tokens[last].at.line);
       }
       pool.push_back(m);
     }
   }
-  std::uint64_t state = seed ^ (static_cast<std::uint64_t>(kind) * 0x100 + static_cast<unsigned char>(bracket));
+  std::uint64_t state = seed ^ (static_cast<std::uint64_t>(kind) * 0x100 + static_cast<unsigned char>(bracket)) ^
+                        (static_cast<std::uint64_t>(place) << 20);
   std::vector<Mutation> drawn;
   std::set<std::size_t> taken;
   while (static_cast<int>(drawn.size()) < count && taken.size() < pool.size()) {

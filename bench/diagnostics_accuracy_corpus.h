@@ -59,9 +59,15 @@ constexpr EditKind kEditKinds[] = {EditKind::kDeleteCloseBrace, EditKind::kDelet
                                    EditKind::kExtraOpenBrace};
 const char* EditName(EditKind kind);  // "deleted '}'", "extra '{'"
 
+// Where an edited bracket stands (see diag::BracketPlace).
+enum class Place : std::uint8_t { kCode, kLaterBranch, kMacroBody };
+constexpr Place kPlaces[] = {Place::kCode, Place::kLaterBranch, Place::kMacroBody};
+const char* PlaceName(Place place);  // "plain code", "later branch", "macro body"
+
 struct Mutation {
   const SourceFile* file = nullptr;
   EditKind kind = EditKind::kDeleteCloseBrace;
+  Place place = Place::kCode;
   std::uint32_t offset = 0;  // of the deleted bracket, or of the '{' that is doubled
   int line = 0;              // of that bracket
   int first_right = 0;       // the lines where the fix goes: first_right..last_right
@@ -71,8 +77,10 @@ struct Mutation {
   bool Right(int reported_line) const { return reported_line >= first_right && reported_line <= last_right; }
 };
 
-// Up to `count` distinct edits of `kind` drawn from every place for one in
-// the corpus (brackets outside directives), in a fixed order given by `seed`.
-std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, int count, std::uint64_t seed);
+// Up to `count` distinct edits of `kind` at brackets of `place` in the
+// corpus, in a fixed order given by `seed`. Every bracket of code is a
+// candidate: in every branch of a conditional and in "#define" bodies too
+// (brackets of other directives and of "#if 0" text are not).
+std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, Place place, int count, std::uint64_t seed);
 
 }  // namespace accuracy

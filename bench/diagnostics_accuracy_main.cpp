@@ -13,8 +13,8 @@
 // positives); and, on edits of files that gcc and clang compile on their own,
 // the line of the compilers' first error beside ours, by the same rule.
 //
-//   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--compiler-sample N]
-//                     [--no-compilers] [--misses N] [--only NAME] [--flagged]
+//   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
+//                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,7 +36,8 @@ using accuracy::Tally;
 struct Options {
   std::string corpus;
   std::uint64_t seed = 20261215;
-  int per_kind = 200;         // edits per code base and kind
+  int per_kind = 200;         // edits per code base and kind in plain code
+  int per_place = 60;         // ... in later branches, and in macro bodies
   int compiler_sample = 10;   // edits per code base and kind, for gcc and clang
   bool compilers = true;
   int misses = 0;             // misses to print
@@ -45,14 +46,18 @@ struct Options {
 };
 
 constexpr int kKinds = sizeof accuracy::kEditKinds / sizeof accuracy::kEditKinds[0];
+constexpr int kPlaces = sizeof accuracy::kPlaces / sizeof accuracy::kPlaces[0];
 constexpr int kConfidences = 4;
 
 // The figures of one code base (or a sum of them).
 struct Figures {
   Tally kind[kKinds];
+  Tally place[kPlaces];
+  Tally kind_place[kKinds][kPlaces];
   Tally strict[kKinds];  // right only on the deleted bracket's own line
   Tally plain[kKinds];   // without the indentation
   Tally confidence[kConfidences];
+  int silent = 0;        // edited files with no diagnostic at all
   int files = 0;
   int flagged = 0;
 
@@ -66,31 +71,46 @@ struct Figures {
       kind[k].Add(o.kind[k]);
       strict[k].Add(o.strict[k]);
       plain[k].Add(o.plain[k]);
+      for (int p = 0; p < kPlaces; ++p) kind_place[k][p].Add(o.kind_place[k][p]);
     }
+    for (int p = 0; p < kPlaces; ++p) place[p].Add(o.place[p]);
     for (int c = 0; c < kConfidences; ++c) confidence[c].Add(o.confidence[c]);
+    silent += o.silent;
     files += o.files;
     flagged += o.flagged;
   }
 };
+
+// Edits drawn per code base and kind at `place`.
+int DrawCount(const Options& options, accuracy::Place place) {
+  return place == accuracy::Place::kCode ? options.per_kind : options.per_place;
+}
 
 Figures Measure(const Corpus& corpus, const Options& options, int* misses) {
   Figures f;
   f.files = static_cast<int>(corpus.Total());
   f.flagged = static_cast<int>(corpus.flagged.size());
   for (int k = 0; k < kKinds; ++k) {
-    for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], options.per_kind, options.seed)) {
-      const std::string text = m.MutatedText();
-      const accuracy::FirstReport ours = accuracy::FirstDiagnostic(text);
-      const bool hit = m.Right(ours.line);
-      f.kind[k].Add(hit);
-      f.strict[k].Add(ours.line == m.line);
-      f.plain[k].Add(m.Right(accuracy::FirstDiagnostic(text, false).line));
-      f.confidence[static_cast<int>(ours.confidence)].Add(hit);
-      if (!hit && *misses > 0) {
-        --*misses;
-        std::printf("  miss: %s:%d: %s, fix on lines %d-%d, first diagnostic on %d (%s)\n", m.file->path.c_str(),
-                    m.line, accuracy::EditName(m.kind), m.first_right, m.last_right, ours.line,
-                    accuracy::ConfidenceName(ours.confidence));
+    for (int p = 0; p < kPlaces; ++p) {
+      const accuracy::Place place = accuracy::kPlaces[p];
+      for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], place,
+                                                       DrawCount(options, place), options.seed)) {
+        const std::string text = m.MutatedText();
+        const accuracy::FirstReport ours = accuracy::FirstDiagnostic(text);
+        const bool hit = m.Right(ours.line);
+        f.kind[k].Add(hit);
+        f.place[p].Add(hit);
+        f.kind_place[k][p].Add(hit);
+        if (ours.line == 0) ++f.silent;
+        f.strict[k].Add(ours.line == m.line);
+        f.plain[k].Add(m.Right(accuracy::FirstDiagnostic(text, false).line));
+        f.confidence[static_cast<int>(ours.confidence)].Add(hit);
+        if (!hit && *misses > 0) {
+          --*misses;
+          std::printf("  miss: %s:%d: %s in %s, fix on lines %d-%d, first diagnostic on %d (%s)\n",
+                      m.file->path.c_str(), m.line, accuracy::EditName(m.kind), accuracy::PlaceName(m.place),
+                      m.first_right, m.last_right, ours.line, accuracy::ConfidenceName(ours.confidence));
+        }
       }
     }
   }
@@ -100,14 +120,39 @@ Figures Measure(const Corpus& corpus, const Options& options, int* misses) {
 void PrintRow(const char* name, const std::string& label, const Figures& f) {
   std::printf("  %-10s %-9s %5d %5d", name, label.c_str(), f.files, f.flagged);
   for (const Tally& k : f.kind) std::printf("  %s", k.Percent().c_str());
+  std::printf(" ");
+  for (const Tally& p : f.place) std::printf("  %s", p.Percent().c_str());
   const Tally all = f.All();
-  std::printf("   %s %6d\n", all.Percent().c_str(), all.total);
+  std::printf("   %s %6d %5.1f%%\n", all.Percent().c_str(), all.total,
+              all.total > 0 ? 100.0 * f.silent / all.total : 0.0);
 }
 
 void PrintHeader() {
   std::printf("  %-10s %-9s %5s %5s", "code base", "set", "files", "FP");
   for (const char* label : {"  '}'", "  ')'", "  ']'", "  '{'", "+'{'"}) std::printf("  %6s", label);
-  std::printf("   %6s %6s\n", "all", "n");
+  std::printf(" ");
+  for (const char* label : {" code", "branch", " macro"}) std::printf("  %6s", label);
+  std::printf("   %6s %6s %6s\n", "all", "n", "silent");
+}
+
+// One figure per place, with its count, and the line's end.
+void PrintPlaces(const Tally (&places)[kPlaces]) {
+  for (const Tally& p : places) std::printf(" %6s (%4d)", p.Percent().c_str(), p.total);
+  std::printf("\n");
+}
+
+// Per kind and place, over all code bases.
+void PrintKindsByPlace(const Figures& total) {
+  std::printf("\n  %-12s %6s %8s %20s %14s", "edit", "n", "right", "on the bracket's line", "plain nesting");
+  for (const accuracy::Place place : accuracy::kPlaces) std::printf(" %13s", accuracy::PlaceName(place));
+  std::printf("\n");
+  for (int k = 0; k < kKinds; ++k) {
+    std::printf("  %-12s %6d   %s %20s %14s", accuracy::EditName(accuracy::kEditKinds[k]), total.kind[k].total,
+                total.kind[k].Percent().c_str(), total.strict[k].Percent().c_str(), total.plain[k].Percent().c_str());
+    PrintPlaces(total.kind_place[k]);
+  }
+  std::printf("  %-12s %6d   %s %20s %14s", "all", total.All().total, total.All().Percent().c_str(), "", "");
+  PrintPlaces(total.place);
 }
 
 // The compilers' first error beside ours, on edits of files that compile on
@@ -131,7 +176,8 @@ void CompareWithCompilers(const std::vector<Corpus>& corpora, const Options& opt
     int sampled = 0;
     for (int k = 0; k < kKinds; ++k) {
       int n = 0;
-      for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], 100000, options.seed + 1)) {
+      for (const Mutation& m : accuracy::DrawMutations(corpus, accuracy::kEditKinds[k], accuracy::Place::kCode, 100000,
+                                                       options.seed + 1)) {
         if (n >= options.compiler_sample) break;
         auto known = compiles.find(m.file);
         if (known == compiles.end()) {
@@ -190,6 +236,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     if (arg == "--corpus" && has_value) o->corpus = argv[++i];
     else if (arg == "--seed" && has_value) o->seed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--per-kind" && has_value) o->per_kind = std::atoi(argv[++i]);
+    else if (arg == "--per-place" && has_value) o->per_place = std::atoi(argv[++i]);
     else if (arg == "--compiler-sample" && has_value) o->compiler_sample = std::atoi(argv[++i]);
     else if (arg == "--no-compilers") o->compilers = false;
     else if (arg == "--misses" && has_value) o->misses = std::atoi(argv[++i]);
@@ -214,8 +261,9 @@ int main(int argc, char** argv) {
   options.corpus = DefaultCorpus();
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--compiler-sample N]\n"
-                 "                         [--no-compilers] [--misses N] [--only NAME] [--flagged]\n");
+                 "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]\n"
+                 "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
+                 "                         [--flagged]\n");
     return 2;
   }
   const std::vector<accuracy::CodeBase> bases = accuracy::ReadManifest(options.corpus);
@@ -224,9 +272,10 @@ int main(int argc, char** argv) {
                  options.corpus.c_str());
     return 2;
   }
-  std::printf("kestrine-accuracy: seed %llu, %d edits per code base and kind. Right: the first diagnostic's\n"
-              "first line is where the fix goes (the deleted bracket's gap, the extra brace's line).\n\n",
-              static_cast<unsigned long long>(options.seed), options.per_kind);
+  std::printf("kestrine-accuracy: seed %llu; per code base and kind, %d edits in plain code and %d in each of\n"
+              "later branches and macro bodies. Right: the first diagnostic's first line is where the fix goes\n"
+              "(the deleted bracket's gap, the extra brace's line).\n\n",
+              static_cast<unsigned long long>(options.seed), options.per_kind, options.per_place);
   PrintHeader();
   std::vector<Corpus> corpora;
   std::map<std::string, Figures> by_set;
@@ -243,12 +292,12 @@ int main(int argc, char** argv) {
   for (const auto& [set, f] : by_set) PrintRow("", set, f);
   PrintRow("all", "", total);
 
-  std::printf("\n  (columns: deleted '}' ')' ']' '{', and an extra '{'; FP: unmodified files with a diagnostic)\n");
-  std::printf("\n  %-12s %6s %8s %20s %14s\n", "edit", "n", "right", "on the bracket's line", "plain nesting");
-  for (int k = 0; k < kKinds; ++k) {
-    std::printf("  %-12s %6d   %s %20s %14s\n", accuracy::EditName(accuracy::kEditKinds[k]), total.kind[k].total,
-                total.kind[k].Percent().c_str(), total.strict[k].Percent().c_str(), total.plain[k].Percent().c_str());
-  }
+  std::printf("\n  (columns: deleted '}' ')' ']' '{', and an extra '{'; the places of the edits: plain code, a\n"
+              "  conditional's later branch, a macro body; FP: unmodified files with a diagnostic; silent: edited\n"
+              "  files with no diagnostic at all)\n");
+  PrintKindsByPlace(total);
+  std::printf("\n  edited files with no diagnostic: %d of %d (%.2f%%)\n", total.silent, total.All().total,
+              total.All().total > 0 ? 100.0 * total.silent / total.All().total : 0.0);
   std::printf("\n  first diagnostic's confidence      n    right\n");
   for (int c = kConfidences - 1; c >= 0; --c) {
     std::printf("  %-30s %6d   %s\n", accuracy::ConfidenceName(static_cast<diag::Confidence>(c)),

@@ -18,6 +18,11 @@ resident memory is the kernel's (ru_maxrss of the child). Targets:
   SARIF         the same with every result written as with the first 100;
                 300 000 '(' take at most 4 times as long as 100 000 (linear:
                 3; a column recounted from its line's start: 9).
+
+Also measured, with targets not met yet (printed, not failed): the work for
+problems that are not shown. 7 MB of "f(1;" lines (a million problems) with
+--max-errors=1 beside 7 MB of "f(1);" lines: time at most 3 x the clean
+file's, peak at most twice the input plus 16 MB.
 """
 import os
 import subprocess
@@ -98,6 +103,19 @@ def main():
         print("  300 000 / 100 000: %.2f x (target <= 4; linear 3)" % ratio)
         if ratio > 4:
             failures.append("SARIF grows %.2f x from 100 000 to 300 000" % ratio)
+
+        print("Problems not shown (--diagnostics --max-errors=1), 7 MB of lines:")
+        sizes = {}
+        for label, line in [("clean 'f(1);'", b"f(1);\n"), ("a problem a line 'f(1;'", b"f(1;\n")]:
+            path = os.path.join(folder, "lines.c")
+            with open(path, "wb") as f:
+                f.write(line * (7_000_000 // len(line)))
+            peak, _, seconds, _ = run(["--diagnostics", "--max-errors=1"], path)
+            sizes[label] = (peak, seconds)
+            print("  %-26s %8.1f MB peak %8.2f s" % (label, peak / MB, seconds))
+        (clean_peak, clean_s), (bad_peak, bad_s) = sizes.values()
+        print("  time %.1f x the clean file's (target <= 3, not met yet); peak %.1f MB (target <= %.1f MB)"
+              % (bad_s / clean_s, bad_peak / MB, (2 * 7_000_000 + 16 * MB) / MB))
 
     for failure in failures:
         print("memory_bench: FAILED: " + failure, file=sys.stderr)

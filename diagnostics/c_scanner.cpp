@@ -3,10 +3,11 @@
 #include "diagnostics/c_words.h"
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/gbk_bytes.h"
-#include "diagnostics/macro_braces.h"
+#include "diagnostics/macro_brackets.h"
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -47,9 +48,26 @@ std::size_t LineFeeds(std::string_view text) {
   return count;
 }
 
+Directive::Role RoleOf(std::string_view name) {
+  if (name == "if" || name == "ifdef" || name == "ifndef") return Directive::Role::kOpensBranch;
+  if (name == "else" || name.substr(0, 4) == "elif") return Directive::Role::kSwitchesBranch;
+  if (name == "endif") return Directive::Role::kEndsConditional;
+  return Directive::Role::kOther;
+}
+
+std::vector<BranchChoice> SortedByGroup(std::vector<BranchChoice> choices) {
+  std::sort(choices.begin(), choices.end(), [](const BranchChoice& a, const BranchChoice& b) { return a.group < b.group; });
+  return choices;
+}
+
 class Scanner {
  public:
-  Scanner(std::string_view text, bool skip_runs) : t_(text), n_(text.size()), skip_runs_(skip_runs) {
+  Scanner(std::string_view text, bool skip_runs, const ScanOptions& options = {})
+      : t_(text),
+        n_(text.size()),
+        skip_runs_(skip_runs),
+        every_bracket_(options.every_bracket),
+        branches_(options.branch_choices) {
     result_.double_byte_gbk = !IsValidUtf8(text);
     result_.lines.reserve(LineFeeds(text) + 1);
     StartLine(0, false);
@@ -58,6 +76,8 @@ class Scanner {
   ScanResult Run() {
     while (i_ < n_) Step();
     EndDirective();
+    result_.branch_choices = SortedByGroup(branches_.Disagreeing());
+    result_.surrounding_choices = SortedByGroup(branches_.Surrounding());
     switch (state_) {
       case State::kBlockComment:
         Problem(LexProblemKind::kUnterminatedComment, literal_start_);
@@ -160,7 +180,13 @@ class Scanner {
   }
 
   void EndDirective() {
-    if (in_directive_ && directive_is_define_) DropMacroPairBraces(&result_.brackets, directive_first_bracket_);
+    if (in_directive_ && directive_is_define_) {
+      DropUnpairedMacroBrackets(&result_.brackets, directive_first_bracket_);
+      const MacroImbalance shape{static_cast<int>(result_.directives.size()) - 1, macro_brackets_.Opens(),
+                                 macro_brackets_.Closes()};
+      if (shape.opens != 0 || shape.closes != 0) result_.macro_imbalances.push_back(shape);
+      macro_brackets_ = MacroBracketShape();
+    }
     in_directive_ = false;
   }
 
@@ -206,7 +232,8 @@ class Scanner {
   // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
     const DirectiveHead head = ReadDirectiveHead(t_, i);
-    branches_.Follow(head.name, head.zero);
+    branches_.Follow(head.name, head.zero, head.about_cplusplus);
+    result_.directives.back().role = RoleOf(head.name);
     directive_is_define_ = head.name == "define";
   }
 
@@ -335,6 +362,9 @@ class Scanner {
   }
 
   void Bracket(char c) {
+    NotePlace(c);
+    if (in_directive_ && directive_is_define_ && !Disabled()) macro_brackets_.Take(c);
+    if (!in_directive_) branches_.NoteBracket(c);
     if (Skipped()) return;
     BracketToken token;
     token.ch = c;
@@ -365,6 +395,17 @@ class Scanner {
       }
       statement_pending_ = paren_depth_ == 0;
     }
+  }
+
+  void NotePlace(char c) {
+    if (!every_bracket_ || Disabled() || (in_directive_ && !directive_is_define_)) return;
+    PlacedBracket placed;
+    placed.ch = c;
+    placed.at = Here(i_);
+    placed.place = in_directive_ ? BracketPlace::kMacroBody
+                   : Skipped()   ? BracketPlace::kLaterBranch
+                                 : BracketPlace::kCode;
+    result_.every_bracket.push_back(placed);
   }
 
   void StepBlockComment(unsigned char c) {
@@ -431,6 +472,7 @@ class Scanner {
   std::string_view t_;
   std::size_t n_;
   bool skip_runs_;  // pass over runs of bytes that need no look each
+  bool every_bracket_;
   std::size_t i_ = 0;
   ScanResult result_;
   State state_ = State::kCode;
@@ -442,6 +484,7 @@ class Scanner {
   bool in_directive_ = false;
   bool directive_is_define_ = false;
   std::size_t directive_first_bracket_ = 0;  // the current directive's first bracket
+  MacroBracketShape macro_brackets_;         // of the current "#define"
   ConditionalBranches branches_;
   bool statement_pending_ = true;
   int statement_line_ = 1;
@@ -454,7 +497,7 @@ class Scanner {
 
 }  // namespace
 
-ScanResult ScanC(std::string_view text) { return Scanner(text, true).Run(); }
+ScanResult ScanC(std::string_view text, const ScanOptions& options) { return Scanner(text, true, options).Run(); }
 
 ScanResult ScanCByteByByte(std::string_view text) { return Scanner(text, false).Run(); }
 

@@ -14,8 +14,9 @@
 // (see conditional_branches.h): only the first branch's brackets count, the
 // later branches' lines say nothing about nesting, and text that "#if 0"
 // leaves out holds no literal problems either, since it need not be C. The
-// braces of a "#define" that do not pair within it are dropped (see
-// macro_braces.h).
+// shape of every branch is noted, and the conditionals whose branches
+// disagree are named. The brackets of a "#define" that do not pair within
+// it are dropped from the nesting and the body noted (see macro_brackets.h).
 //
 // One pass over the bytes, no recursion; every byte is looked at a bounded
 // number of times. Any text is accepted; NUL bytes are ordinary bytes. Runs
@@ -24,13 +25,21 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "diagnostics/scan_types.h"
 #include "diagnostics/utf8_validity.h"
 
 namespace diag {
 
-ScanResult ScanC(std::string_view text);
+struct ScanOptions {
+  bool every_bracket = false;  // fill ScanResult::every_bracket
+  // Branches to take in place of the first (sorted by group): a second look
+  // at a text whose branches disagree.
+  std::vector<BranchChoice> branch_choices;
+};
+
+ScanResult ScanC(std::string_view text, const ScanOptions& options = {});
 
 // The same scan stepping over every byte on its own, without passing over
 // runs: slower, plainly right, and ScanC's reference in the tests. Gives

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         BracketCase{"IfZeroLeavesTextOut", "#if 0\n} ( don't\n#endif\n[]", "[]"},
         BracketCase{"IfZeroNestedThenElse", "#if 0 /* off */\n#ifdef X\n(\n#endif\n)\n#else\n{\n#endif\n}", "{}"},
         BracketCase{"IfZeroInsideComment", "/*\n#if 0\n*/\n()", "()"},
-        BracketCase{"MacroPairBracesLeftOut", "#define BEGIN {\n#define END } }\n#define F(x) (x\n#if (A)\n{\n#endif\n}", "()((){}"},
+        BracketCase{"MacroUnpairedBracketsLeftOut", "#define BEGIN {\n#define END } }\n#define F(x) (x\n#if (A)\n{\n#endif\n}", "()(){}"},
         BracketCase{"MacroBracesThatPairStay", "#define F(x) do { \\\n  g(x); } while (0)\n", "(){()}()"},
         BracketCase{"LaterBranchesDoNotCount", "#ifdef A\nif (a) {\n#elif B\nif (b) {\n#else\n[\n#endif\n}", "(){}"},
         BracketCase{"NestedConditionalInFirstBranch", "#if A\n#ifdef B\n{\n#else\n{{\n#endif\n#else\n(\n#endif\n}", "{}"},

@@ -60,6 +60,19 @@ std::vector<std::size_t> FirstBracketOfLine(const ScanResult& scan) {
     return first;
   }
 
+std::vector<int> LastConditionals(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    std::size_t d = 0;
+    int seen = -1;
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      for (; d < scan.directives.size() && static_cast<std::size_t>(scan.directives[d].line - 1) <= l; ++d) {
+        if (scan.directives[d].role != Directive::Role::kOther) seen = static_cast<int>(d);
+      }
+      last[l] = seen;
+    }
+    return last;
+  }
+
 }  // namespace
 
 CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
@@ -68,7 +81,8 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
       code_lines(Widths(scan, /*statement_starts_only=*/false)),
       last_code_line(LastCodeLines(scan)),
       directives(DirectivesUpTo(scan)),
-      first_of_line(FirstBracketOfLine(scan)) {}
+      first_of_line(FirstBracketOfLine(scan)),
+      last_conditional(LastConditionals(scan)) {}
 
 Position CulpritBasis::At(std::uint32_t offset, int line) const {
   return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};

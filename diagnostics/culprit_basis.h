@@ -40,6 +40,9 @@ struct CulpritBasis {
   std::vector<int> last_code_line;        // per line (0-based): the last line up to it with code, no directive
   std::vector<int> directives;            // directive lines before each line (0-based), and in all
   std::vector<std::size_t> first_of_line; // per line (from 1): its first bracket; one more line at the end
+  // Per line (0-based): the last conditional directive up to it (an index
+  // into scan.directives), or -1.
+  std::vector<int> last_conditional;
 };
 
 // Where braces that lost their '}' most likely lost it (culprit.h), and

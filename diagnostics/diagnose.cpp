@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/culprit.h"
+#include "diagnostics/macro_bodies.h"
 #include "diagnostics/paren_culprit.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/quick_balance.h"
@@ -106,12 +109,7 @@ class Builder {
     d->confidence = found->confidence;
   }
 
-  std::vector<Diagnostic> Take() {
-    std::stable_sort(out_.begin(), out_.end(), [](const Diagnostic& a, const Diagnostic& b) {
-      return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
-    });
-    return std::move(out_);
-  }
+  std::vector<Diagnostic> Take() { return std::move(out_); }
 
  private:
   const ScanResult& scan_;
@@ -128,12 +126,14 @@ std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& o
   return DiagnoseInFull(text, options);
 }
 
-std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
-  const ScanResult scan = ScanC(text);
+namespace {
+
+// The problems of one scan of the text.
+std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::size_t size, const DiagnoseOptions& options) {
   const MatchResult base = MatchBrackets(scan.brackets);
   CulpritGuess guess;
   if (options.use_indentation && !base.problems.empty()) {
-    guess = GuessMissingBraces(scan, base, static_cast<std::uint32_t>(text.size()));
+    guess = GuessMissingBraces(scan, base, static_cast<std::uint32_t>(size));
   }
   Builder builder(scan, guess.insertions);
   const MatchResult final_match = guess.insertions.empty() ? MatchResult{} : MatchBrackets(scan.brackets, guess.insertions);
@@ -142,6 +142,51 @@ std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOpti
   builder.Add(match, guess.confidence);
   builder.AddLex();
   return builder.Take();
+}
+
+// What tells one problem from another: its kind, place and bracket.
+std::uint64_t ProblemKey(const Diagnostic& d) {
+  return (static_cast<std::uint64_t>(d.at.offset) << 16) | (static_cast<std::uint64_t>(d.kind) << 8) |
+         static_cast<unsigned char>(d.bracket);
+}
+
+// Adds the problems of `more` that `found` does not hold yet.
+void AddNew(std::vector<Diagnostic>* found, const std::vector<Diagnostic>& more) {
+  if (more.empty()) return;
+  std::unordered_set<std::uint64_t> known;
+  for (const Diagnostic& d : *found) known.insert(ProblemKey(d));
+  for (const Diagnostic& d : more) {
+    if (known.count(ProblemKey(d)) == 0) found->push_back(d);
+  }
+}
+
+}  // namespace
+
+bool NothingToDiagnose(const ScanResult& scan) {
+  return scan.problems.empty() && scan.branch_choices.empty() && UnexcusedMacroKinds(scan) == 0 &&
+         MatchBrackets(scan.brackets).problems.empty();
+}
+
+std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
+  const ScanResult scan = ScanC(text);
+  std::vector<Diagnostic> found = DiagnoseScan(scan, text.size(), options);
+  // Branches that disagree with their siblings: the nesting with those
+  // branches taken shows the problem, wherever it is (in the first branch,
+  // the first look has found it already).
+  // Those in other branches are seen with the branches that hold them.
+  for (const std::vector<BranchChoice>* choices : {&scan.branch_choices, &scan.surrounding_choices}) {
+    if (choices->empty()) continue;
+    ScanOptions again;
+    again.branch_choices = *choices;
+    AddNew(&found, DiagnoseScan(ScanC(text, again), text.size(), options));
+  }
+  AddNew(&found, DiagnoseMacroBodies(text, scan, [&options](std::string_view body) {
+           return DiagnoseScan(ScanC(body), body.size(), options);
+         }));
+  std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
+    return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
+  });
+  return found;
 }
 
 }  // namespace diag

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostic.h"
+#include "diagnostics/scan_types.h"
 
 namespace diag {
 
@@ -25,5 +26,12 @@ std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& o
 // The same, without first asking QuicklyBalanced (quick_balance.h) whether
 // there is anything to find: for a caller that has asked it already.
 std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options = {});
+
+// Whether a scan leaves nothing to report: no lexical problem, every bracket
+// paired, every conditional's branches of one shape, every macro body's
+// braces paired or excused. QuicklyBalanced (quick_balance.h) says true only
+// for such texts. (Diagnose may find nothing in a few texts that fail it:
+// branches of different shapes that each balance with the code around.)
+bool NothingToDiagnose(const ScanResult& scan);
 
 }  // namespace diag

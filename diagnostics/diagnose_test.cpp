@@ -269,6 +269,101 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "}\n",
              {}},
+        Case{"LostCloseInALaterBranch",
+             "#if defined(NOCVT)\n"
+             "#define tonum(L, i) 0\n"
+             "#else\n"
+             "static int tonum(lua_State *L, int arg) {\n"
+             "    if (lua_type(L, arg) == LUA_TNUMBER) {\n"
+             "        lua_pushvalue(L, arg);\n"
+             "        return 1;\n"
+             "    else {\n"
+             "        return 0;\n"
+             "    }\n"
+             "}\n"
+             "#endif\n",
+             {"5:42 never-closed { -> 8:5 high"}},
+        Case{"LostCloseInTheFirstBranchIsFoundOnce",
+             "void f(int x) {\n"
+             "#ifdef A\n"
+             "    if (x) {\n"
+             "        g();\n"
+             "#else\n"
+             "    if (!x) {\n"
+             "        h();\n"
+             "    }\n"
+             "#endif\n"
+             "}\n",
+             {"3:12 never-closed { -> 4:13 high"}},
+        Case{"LostParenInANestedLaterBranch",
+             "#ifdef A\n"
+             "int a;\n"
+             "#else\n"
+             "#ifdef B\n"
+             "int b = f(1);\n"
+             "#else\n"
+             "int b = f(2;\n"
+             "#endif\n"
+             "#endif\n",
+             {"7:10 never-closed ( -> 7:12 high"}},
+        Case{"LostOpenAtTheStartOfALaterBranch",
+             "int f(int x) {\n"
+             "    x++;\n"
+             "#if defined(A)\n"
+             "    {\n"
+             "        g(x);\n"
+             "    }\n"
+             "#else\n"
+             "        h(x);\n"
+             "    }\n"
+             "#endif\n"
+             "    return x;\n"
+             "}\n",
+             {"9:5 unmatched } -> 7:6 high"}},
+        Case{"BranchesAboutCplusplusMayDiffer",
+             "#ifdef __cplusplus\n"
+             "extern \"C\" {\n"
+             "#else\n"
+             "#define EXTERN extern\n"
+             "#endif\n"
+             "int f(void);\n"
+             "#ifdef __cplusplus\n"
+             "}\n"
+             "#endif\n",
+             {}},
+        Case{"LostCloseInAMacroBody",
+             "#define CHECK(x) \\\n"
+             "    do { \\\n"
+             "        if (!(x)) { \\\n"
+             "            fail(#x); \\\n"
+             "    } while (0)\n"
+             "int f(void);\n",
+             {"3:19 never-closed { -> 5:5 high"}},
+        Case{"LostOpenInAMacroBody",
+             "#define SWAP(a, b) \\\n"
+             "    do \\\n"
+             "        int t = a; a = b; b = t; \\\n"
+             "    } while (0)\n",
+             {"4:5 unmatched } -> 2:7 high"}},
+        Case{"LostParenClosesAtTheBodysEnd",
+             "#define ALLOC_ARRAY(p, nr) \\\n"
+             "\t((p) = SIZE_MAX / sizeof(*(p)) >= (size_t)(nr) \\\n"
+             "\t\t? malloc((nr) * sizeof(*(p))) \\\n"
+             "\t\t: NULL\n"
+             "int x;\n",
+             {"2:2 never-closed ( -> 4:9 medium"}},
+        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:23 medium"}},
+        Case{"LostOpenOfAnInitializerMacro",
+             "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
+             "\t\t(b) }\n",
+             {"2:7 unmatched } -> 1:23 medium"}},
+        Case{"MacrosThatPairTheirBraces",
+             "#define TRY(x) \\\n"
+             "    { int ok_ = (x); \\\n"
+             "      if (ok_) {\n"
+             "#define DONE \\\n"
+             "    } }\n",
+             {}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -35,6 +35,7 @@ class LostOpeners {
       }
       const std::int64_t partner = b_.PartnerOffset(i);
       if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) continue;
+      if (AddAtBranchStart(u, head, &out)) continue;
 
       // The head ends where its parentheses close: "if (a &&\n    b)".
       int end = head + 1;  // 1-based
@@ -66,6 +67,24 @@ class LostOpeners {
       return a.insertion.at.offset < b.insertion.at.offset;
     });
     return out;
+  }
+
+  // A '}' inside a branch of a conditional whose head line lies before the
+  // branch began: the branch holds its block whole (branches are
+  // alternatives), so the '{' was lost where the branch begins, after its
+  // "#else" or "#if" line.
+  bool AddAtBranchStart(const BracketToken& u, int head, std::vector<BraceCandidate>* out) const {
+    const int d = b_.last_conditional[static_cast<std::size_t>(u.at.line - 1)];
+    if (d < 0) return false;
+    const Directive& directive = b_.scan.directives[static_cast<std::size_t>(d)];
+    if (directive.role == Directive::Role::kEndsConditional || directive.line - 1 <= head) return false;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = directive.end;
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+    return true;
   }
 
   // A row of a table ("  {"a", 1},") that lost its '{': a line that ends a

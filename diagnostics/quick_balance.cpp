@@ -8,7 +8,7 @@
 
 #include "diagnostics/conditional_branches.h"
 #include "diagnostics/gbk_bytes.h"
-#include "diagnostics/macro_braces.h"
+#include "diagnostics/macro_brackets.h"
 #include "diagnostics/raw_string.h"
 #include "diagnostics/splices.h"
 #include "diagnostics/stop_masks.h"
@@ -97,7 +97,7 @@ class QuickPass {
     std::size_t i = 0;
     while (i < n_) {
       const std::size_t count = n_ - i < kBlock ? n_ - i : kBlock;
-      const stop_masks::CodeStops stops{!branches_.Skipped(), in_directive_};
+      const stop_masks::CodeStops stops{!branches_.LeftOut(), in_directive_};
       std::uint64_t mask = count == kBlock ? stop_masks::CodeStopMask(t_.data() + i, stops)
                                            : stop_masks::CodeStopMaskBytewise(t_.data() + i, count, stops);
       std::size_t next = i + count;
@@ -119,7 +119,8 @@ class QuickPass {
       if (!stack_.Fine()) return false;
       i = next;
     }
-    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty();
+    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
+           UnexcusedMacroKinds(macro_opens_, macro_closes_) == 0;
   }
 
  private:
@@ -168,7 +169,7 @@ class QuickPass {
     if (k > 0 && EndsSplice(t_, k - 1)) return kGiveUp;
     in_directive_ = true;
     const DirectiveHead head = ReadDirectiveHead(t_, at + 1);
-    branches_.Follow(head.name, head.zero);
+    branches_.Follow(head.name, head.zero, head.about_cplusplus);
     in_define_ = head.name == "define";
     return at + 1;  // a directive's line feeds are stops, and the branch may change
   }
@@ -180,7 +181,12 @@ class QuickPass {
     return EndDirective() ? at + 1 : kGiveUp;
   }
 
+  // Brackets of later branches only shape their branch (see
+  // conditional_branches.h).
   void Bracket(char c) {
+    if (!in_directive_) branches_.NoteBracket(c);
+    if (in_define_) macro_brackets_.Take(c);
+    if (branches_.Skipped()) return;
     if (in_define_) {
       define_brackets_.push_back(c);
     } else {
@@ -194,7 +200,10 @@ class QuickPass {
     in_directive_ = false;
     if (!in_define_) return true;
     in_define_ = false;
-    DropMacroPairBraces(&define_brackets_, 0, [](char c) { return c; });
+    macro_opens_ = static_cast<std::uint8_t>(macro_opens_ | macro_brackets_.Opens());
+    macro_closes_ = static_cast<std::uint8_t>(macro_closes_ | macro_brackets_.Closes());
+    macro_brackets_ = MacroBracketShape();
+    DropUnpairedMacroBrackets(&define_brackets_, 0, [](char c) { return c; });
     for (const char c : define_brackets_) {
       stack_.Take(c);
       if (!stack_.Fine()) return false;
@@ -329,6 +338,9 @@ class QuickPass {
   bool in_directive_ = false;
   bool in_define_ = false;
   std::vector<char> define_brackets_;
+  MacroBracketShape macro_brackets_;  // of the current "#define"
+  std::uint8_t macro_opens_ = 0;      // kinds some macro body leaves open
+  std::uint8_t macro_closes_ = 0;     // kinds some macro body closes without an opener
   Pairing pairs_ = Pairing::kUnknown;
 };
 

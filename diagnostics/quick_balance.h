@@ -1,11 +1,13 @@
 // A fast answer to the question most texts raise: does it balance?
 //
 // QuicklyBalanced(text) is true only when the C scanner (c_scanner.h) finds
-// no lexical problem in `text` and every bracket it keeps pairs in order, so
-// that Diagnose has nothing to say. It reads C as the scanner does: string
-// and character literals with their escapes, comments, splices, directives,
-// the branches of conditionals, the braces of macro definitions, C++ raw
-// strings, and the byte pairs of a code page 936 text. But it keeps none of
+// no lexical problem in `text`, every bracket it keeps pairs in order, every
+// conditional's branches have one shape and no macro body leaves a bracket
+// unpaired unexcused (NothingToDiagnose, diagnose.h), so that Diagnose has
+// nothing to say. It reads C as the scanner does: string and character
+// literals with their escapes, comments, splices, directives, the branches
+// of conditionals and their shapes, the brackets of macro definitions, C++
+// raw strings, and the byte pairs of a code page 936 text. But it keeps none of
 // what the scanner notes for the culprit search (lines, indentation,
 // statements, positions): it only follows the nesting of brackets on a
 // stack, and passes over everything else 64 bytes at a time.

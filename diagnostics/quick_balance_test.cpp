@@ -4,17 +4,14 @@
 
 #include <string>
 
-#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
+#include "diagnostics/diagnose.h"
 
 namespace diag {
 namespace {
 
 // The full scan's answer, which the quick pass must never contradict.
-bool ScannerFindsBalance(std::string_view text) {
-  const ScanResult scan = ScanC(text);
-  return scan.problems.empty() && MatchBrackets(scan.brackets).problems.empty();
-}
+bool ScannerFindsBalance(std::string_view text) { return NothingToDiagnose(ScanC(text)); }
 
 struct Case {
   const char* what;
@@ -35,7 +32,7 @@ const Case kCases[] = {
     {"prose left out by #if 0", "#if 0\ndon't ( */\n#else\nint x;\n#endif\n", true, true},
     {"a brace a macro opens", "#define BEGIN {\n#define END }\nBEGIN END\n", true, true},
     {"a spliced macro", "#define F(x) \\\n  do { (x); } while (0)\nF(1);\n", true, true},
-    {"a macro's comment over two lines", "#define X /* a\n */ {\nint y;\n", true, true},
+    {"a macro's comment over two lines", "#define X /* a\n */ {\n#define Y }\nint y;\n", true, true},
     {"a directive ended by a // comment", "#if defined(A) // (\nint x;\n#endif\n", true, true},
     {"a raw string", "auto s = R\"x( ) \" )x\";\n", true, true},
     {"a splice in a string", "s = \"a\\\nb(\";\n", true, true},
@@ -44,12 +41,17 @@ const Case kCases[] = {
     // 0xB1 0x5C is one code page 936 character: its trail byte is no escape.
     {"a code page 936 trail byte '\\'", "s = \"\xB1\\\"; t = '(';\n", true, true},
     {"a brace never closed", "int f() {\n  return 0;\n", false, false},
+    {"a later branch that lost its closer", "#if A\nint f() { }\n#else\nint f() {\n#endif\n", false, false},
+    {"a first branch that lost its closer", "#if A\nint f() {\n#else\nint f() { }\n#endif\n", false, false},
+    {"a nested conditional's later branch", "#if A\n#else\n#if B\n(\n#else\n#endif\n#endif\n", false, false},
     {"a closer with no opener", "int x; }\n", false, false},
     {"crossed brackets", "{ ( }\n", false, false},
     {"an unterminated comment", "/* open\n", false, false},
     {"an unterminated string", "s = \"abc\n\";\n", false, false},
     {"a stray comment end", "a */ b;\n", false, false},
     {"a macro's parenthesis", "#define X (\nint y;\n", false, false},
+    {"a macro body that lost its closer", "#define F(x) \\\n  do { (x); while (0)\nF(1);\n", false, false},
+    {"a macro body in a later branch", "#if A\n#else\n#define F(x) { (x);\n#endif\n", false, false},
     {"a comment never ended in #if 0", "#if 0\n/* open\n#endif\n", false, false},
     {"an unterminated raw string", "s = R\"x(abc\n", false, false},
     // The literal left unfinished by "#if 0" ends the directive at its line
@@ -91,6 +93,7 @@ TEST(QuickBalance, AgreesWithTheScannerOnEveryDeletion) {
       "#include <stdio.h>\n"
       "#define ZERO(p) do { memset((p), 0, sizeof *(p)); } while (0)\n"
       "#define OPEN {\n"
+      "#define CLOSE }\n"
       "#if 0\nit's prose (\n#elif defined(X)\nint a[2] = {1, 2};\n#else\nint a[] = {3};\n#endif\n"
       "/* a (comment) { */\n"
       "static const char *s = \"a \\\"(\\\" [\" 'b';  // }\n"

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "diagnostics/conditional_branches.h"
+
 namespace diag {
 
 // A byte position in a text.
@@ -65,8 +67,32 @@ struct LexProblem {
 
 // A preprocessor directive with its spliced continuation lines.
 struct Directive {
+  enum class Role : std::uint8_t { kOther, kOpensBranch, kSwitchesBranch, kEndsConditional };
   int line = 1;  // of its '#'
   Position end;  // just after its last code byte
+  Role role = Role::kOther;  // #if/#ifdef/#ifndef, #elif/#else, #endif, or another
+};
+
+// Where a bracket of code stands, for callers that want every one of them
+// (ScanOptions::every_bracket), not only those that take part in nesting.
+enum class BracketPlace : std::uint8_t {
+  kCode,         // ordinary code of the branches taken
+  kLaterBranch,  // code of a conditional's branch after the one taken
+  kMacroBody,    // the body of a "#define", in any branch
+};
+
+struct PlacedBracket {
+  char ch = '(';
+  BracketPlace place = BracketPlace::kCode;
+  Position at;
+};
+
+// A "#define" whose body leaves brackets unpaired, in any branch outside
+// "#if 0" text. Kinds of bracket as bits: 1 round, 2 square, 4 curly.
+struct MacroImbalance {
+  int directive = 0;       // index into ScanResult::directives
+  std::uint8_t opens = 0;  // the kinds it leaves open
+  std::uint8_t closes = 0; // the kinds it closes without their opener
 };
 
 struct ScanResult {
@@ -76,6 +102,17 @@ struct ScanResult {
   std::vector<LexProblem> problems;    // in text order
   std::vector<Position> semicolons;    // ';' of code outside directives and branches not taken
   bool double_byte_gbk = false;        // text read as code page 936, not UTF-8
+  // Every bracket of code, in text order, when asked for: those of later
+  // branches and of "#define" bodies too, none of other directives or of
+  // text that "#if 0" leaves out.
+  std::vector<PlacedBracket> every_bracket;
+  // The conditionals whose branches disagree about nesting, sorted by group,
+  // each with the branch that shows it (see conditional_branches.h).
+  std::vector<BranchChoice> branch_choices;
+  // The branches that hold those conditionals, sorted by group: the choice
+  // that shows the reference branches of those that lie in other branches.
+  std::vector<BranchChoice> surrounding_choices;
+  std::vector<MacroImbalance> macro_imbalances;  // in text order
 };
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }

@@ -30,6 +30,11 @@ codebases=(
   "tmux      held-out  OpenBSD KNF: tabs, 4-space continuations   tmux=3.3a-3"
   "lua       held-out  K&R, 2 spaces                              lua5.4=5.4.4-3+deb12u1"
   "nginx     held-out  K&R, 4 spaces, aligned declarations        nginx=1.22.1-9+deb12u9"
+  "zlib      dev       K&R, 4 spaces, macro-heavy                 zlib=1:1.2.13.dfsg-1"
+  "sqlite3   dev       K&R, 2 spaces, deep #if/#else chains       sqlite3=3.40.1-2+deb12u2"
+  "openssl   dev       K&R, 4 spaces, #if chains per platform     openssl=3.0.20-1~deb12u2"
+  "libxml2   held-out  K&R, 4 spaces, #ifdef LIBXML_* everywhere  libxml2=2.9.14+dfsg-1.3~deb12u6"
+  "expat     held-out  K&R, 2 spaces, statement macros            expat=2.5.0-1+deb12u2"
 )
 
 have_all=1

@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
@@ -102,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(PointsInto(text, scan, t.at), "a bracket's line and column give its offset");
   }
 
-  const bool balanced = scan.problems.empty() && diag::MatchBrackets(scan.brackets).problems.empty();
+  const bool balanced = diag::NothingToDiagnose(scan);
   const bool quick = diag::QuicklyBalanced(text);
   if (quick) Require(balanced, "the quick pass calls balanced only what balances");
   if (text.find("\\\n") == std::string_view::npos && text.find("\\\r\n") == std::string_view::npos) {

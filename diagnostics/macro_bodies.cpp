@@ -1,0 +1,97 @@
+#include "diagnostics/macro_bodies.h"
+
+#include <cstddef>
+#include <string>
+
+#include "diagnostics/c_words.h"
+#include "diagnostics/macro_brackets.h"
+#include "diagnostics/splices.h"
+
+namespace diag {
+
+namespace {
+
+bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
+
+// Just past "#define NAME" or "#define NAME(params)" from `i`, the '#'.
+std::size_t PastHead(const std::string& body, std::size_t i) {
+  const std::size_t n = body.size();
+  ++i;  // '#'
+  while (i < n && IsBlankInLine(body[i])) ++i;
+  while (i < n && IsIdentChar(static_cast<unsigned char>(body[i]))) ++i;  // "define"
+  while (i < n && IsBlankInLine(body[i])) ++i;
+  while (i < n && IsIdentChar(static_cast<unsigned char>(body[i]))) ++i;  // the name
+  if (i < n && body[i] == '(') {
+    // Parameters: names, commas, blanks and "..."; anything else means the
+    // list lost its ')' and the body begins at the '(' (so that it is seen).
+    std::size_t j = i + 1;
+    while (j < n && (IsIdentChar(static_cast<unsigned char>(body[j])) || IsBlankInLine(body[j]) || body[j] == ',' ||
+                     body[j] == '.')) {
+      ++j;
+    }
+    if (j < n && body[j] == ')') i = j + 1;
+  }
+  return i;
+}
+
+std::uint32_t DirectiveLineStart(const ScanResult& scan, int directive) {
+  return scan.lines[static_cast<std::size_t>(scan.directives[static_cast<std::size_t>(directive)].line - 1)].start;
+}
+
+}  // namespace
+
+MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive) {
+  const Directive& d = scan.directives[static_cast<std::size_t>(directive)];
+  const std::uint32_t start = DirectiveLineStart(scan, directive);
+  std::string body(text.substr(start, d.end.offset - start));
+  const std::size_t hash = body.find('#');
+  std::size_t head_end = hash == std::string::npos ? 0 : PastHead(body, hash);
+  while (head_end < body.size() && IsBlankInLine(body[head_end])) ++head_end;
+  MacroBody out;
+  out.text = body.substr(head_end);
+  out.cut = static_cast<std::uint32_t>(head_end);
+  out.end = d.end;
+  out.end.offset = d.end.offset - start - out.cut;
+  out.end.line = d.end.line - d.line + 1;
+  if (out.end.line == 1) out.end.column -= static_cast<int>(out.cut);
+  for (std::size_t k = 0; k < out.text.size(); ++k) {
+    if (SpliceAt(out.text, k) != 0) out.text[k] = ' ';
+  }
+  std::size_t line_start = 0;
+  for (std::size_t k = 0; k < out.text.size(); ++k) {
+    const char c = out.text[k];
+    if (c == '\n') {
+      ++out.start.line;
+      line_start = k + 1;
+    } else if (!IsBlankInLine(c) && c != '\r') {
+      out.start.offset = static_cast<std::uint32_t>(k);
+      out.start.column = static_cast<int>(k - line_start) + 1;
+      break;
+    }
+  }
+  return out;
+}
+
+Position InWholeText(Position in_body, const MacroBody& body, const ScanResult& scan, int directive) {
+  if (in_body.line == 1) in_body.column += static_cast<int>(body.cut);
+  in_body.offset += DirectiveLineStart(scan, directive) + body.cut;
+  in_body.line += scan.directives[static_cast<std::size_t>(directive)].line - 1;
+  return in_body;
+}
+
+std::uint8_t UnexcusedMacroKinds(const ScanResult& scan) {
+  std::uint8_t opens = 0;
+  std::uint8_t closes = 0;
+  for (const MacroImbalance& m : scan.macro_imbalances) {
+    opens = static_cast<std::uint8_t>(opens | m.opens);
+    closes = static_cast<std::uint8_t>(closes | m.closes);
+  }
+  return UnexcusedMacroKinds(opens, closes);
+}
+
+bool IsBracketProblem(const Diagnostic& d) {
+  return d.kind == DiagnosticKind::kUnmatchedCloser || d.kind == DiagnosticKind::kWrongCloser ||
+         d.kind == DiagnosticKind::kNeverClosed;
+}
+
+}  // namespace diag
