@@ -62,13 +62,14 @@ void RunOrdered(std::size_t count, std::size_t jobs, Work work, Hand hand) {
     changed.wait(lock, [&] { return !waiting.empty() && waiting.front().has_value(); });
     Result result = std::move(*waiting.front());
     waiting.pop_front();
-    lock.unlock();
-    const bool go_on = hand(i, result);
-    lock.lock();
-    ++handed;
-    if (!go_on) stop = true;
+    ++handed;  // with the pop: a result's slot is its index less `handed`
     changed.notify_all();
-    if (stop) break;
+    lock.unlock();
+    if (hand(i, result)) continue;
+    lock.lock();
+    stop = true;
+    changed.notify_all();
+    break;
   }
   for (std::thread& thread : threads) thread.join();
 }
