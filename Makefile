@@ -45,8 +45,9 @@ run: programs
 	else \
 	  bash scripts/run-window.sh || true; \
 	  cmake --preset native >/dev/null && cmake --build --preset native -j $(JOBS) --target kestrine-check >/dev/null; \
-	  echo "run: the command-line checker on docs/sample.c instead:"; \
-	  ./build/native/cli/kestrine-check --utf8 docs/sample.c || true; \
+	  echo "run: the command-line checker on docs/sample.c instead, its diagnosis and the window's report:"; \
+	  ./build/native/cli/kestrine-check docs/sample.c || true; \
+	  ./build/native/cli/kestrine-check --report --utf8 docs/sample.c || true; \
 	fi
 
 # The release a Windows user downloads, in dist/: the installer, the zip and
