@@ -8,6 +8,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
+.PHONY: test-package
 .PHONY: run-window screenshot bench-window tidy accuracy programs dist
 
 all: native win32
@@ -45,12 +46,13 @@ run: programs
 	else \
 	  bash scripts/run-window.sh || true; \
 	  cmake --preset native >/dev/null && cmake --build --preset native -j $(JOBS) --target kestrine-check >/dev/null; \
-	  echo "run: the command-line checker on docs/sample.c instead:"; \
-	  ./build/native/cli/kestrine-check --utf8 docs/sample.c || true; \
+	  echo "run: the command-line checker on docs/sample.c instead, its diagnosis and the window's report:"; \
+	  ./build/native/cli/kestrine-check docs/sample.c || true; \
+	  ./build/native/cli/kestrine-check --report --utf8 docs/sample.c || true; \
 	fi
 
-# The release a Windows user downloads, in dist/: the installer, the zip and
-# their SHA256SUMS (release/make_dist.sh).
+# The release, in dist/: the Windows installer and zip, the Linux package and
+# tarball of kestrine-check, and their SHA256SUMS (release/make_dist.sh).
 dist: deps
 	@JOBS=$(JOBS) bash release/make_dist.sh
 
@@ -77,7 +79,13 @@ test-win32: win32 dist
 wine-stop:
 	@bash scripts/wine-session.sh stop
 
-test: test-native test-asan test-fuzz test-sarif test-win32
+# The Linux package and tarball of kestrine-check: built, their contents
+# checked, installed into a scratch root with dpkg, run and removed.
+test-package: deps
+	@JOBS=$(JOBS) bash release/make_linux_dist.sh
+	@bash release/linux_package_test.sh
+
+test: test-native test-asan test-fuzz test-sarif test-package test-win32
 
 bench: native
 	@bash scripts/fetch-corpus.sh

@@ -67,10 +67,11 @@ def main():
         print("  %-40s %10s %12s %10s %8s" % ("mode", "peak MB", "output MB", "B/byte", "seconds"))
         peaks = {}
         for label, args in [
-            ("report (code page 936)", []),
+            ("report (code page 936)", ["--report"]),
             ("report --utf8", ["--utf8"]),
-            ("--diagnostics (first 100)", ["--diagnostics"]),
-            ("--diagnostics --max-errors=0", ["--diagnostics", "--max-errors=0"]),
+            ("with source snippets (first 100)", []),
+            ("--diagnostics (first 100)", ["--diagnostics", "--no-source"]),
+            ("--diagnostics --max-errors=0", ["--diagnostics", "--no-source", "--max-errors=0"]),
             ("--format=sarif (first 100)", ["--format=sarif"]),
             ("--format=sarif --max-errors=0", ["--format=sarif", "--max-errors=0"]),
         ]:

@@ -16,15 +16,15 @@ class CheckCommandTest : public CheckCommandFixture {
 
 TEST_F(CheckCommandTest, ReportsTheOpenedFileAsTheWindowWould) {
   const std::string text = "int main()\n{\n  return f(a[0]);\n}\n";
-  EXPECT_EQ(Run({WriteFile("clean.c", text)}), 0);
+  EXPECT_EQ(Run({"--report", WriteFile("clean.c", text)}), 0);
   EXPECT_EQ(out_, RunMatchCheck(NumberLines(text)));
   EXPECT_EQ(err_, "");
 }
 
 TEST_F(CheckCommandTest, AProblemGivesStatusOne) {
-  EXPECT_EQ(Run({WriteFile("open.c", "f(a;\n")}), 1);
+  EXPECT_EQ(Run({"--report", WriteFile("open.c", "f(a;\n")}), 1);
   EXPECT_EQ(out_, RunMatchCheck("1.f(a;\r\n2."));
-  EXPECT_EQ(Run({WriteFile("comment.c", "/* x\n")}), 1);
+  EXPECT_EQ(Run({"--report", WriteFile("comment.c", "/* x\n")}), 1);
 }
 
 TEST_F(CheckCommandTest, AsIsChecksTheTextUnnumbered) {
@@ -56,16 +56,18 @@ TEST_F(CheckCommandTest, SeveralFilesAreTitled) {
   EXPECT_EQ(out_, "==> " + a + " <==\r\n1.a\r\n==> " + b + " <==\r\n1.b");
 }
 
-TEST_F(CheckCommandTest, TextEndsAtTheFirstNul) {
-  EXPECT_EQ(Run({"--number"}, std::string("ab\0cd", 5)), 0);
-  EXPECT_EQ(out_, "1.ab");
-  EXPECT_NE(err_.find("offset 2"), std::string::npos) << err_;
+TEST_F(CheckCommandTest, BinaryInputsAreNotChecked) {
+  for (const char* mode : {"--number", "--report", "--diagnostics"}) {
+    EXPECT_EQ(Run({mode}, std::string("ab\0cd", 5)), 2) << mode;
+    EXPECT_EQ(out_, "") << mode;
+    EXPECT_NE(err_.find("binary file (NUL byte at offset 2), not checked"), std::string::npos) << err_;
+  }
 }
 
 TEST_F(CheckCommandTest, UnreadableInputsAndBadOptionsGiveStatusTwo) {
   const std::string missing = testing::TempDir() + "kestrine_check_missing.c";
   const std::string good = WriteFile("good.c", "f()");
-  EXPECT_EQ(Run({missing, good}), 2);
+  EXPECT_EQ(Run({"--report", missing, good}), 2);
   EXPECT_NE(err_.find(missing + ": No such file or directory"), std::string::npos) << err_;
   EXPECT_NE(out_.find("==> " + good + " <=="), std::string::npos);  // the readable one is still checked
 

@@ -1,12 +1,13 @@
 // The command line of kestrine-check, parsed.
 //
-//   kestrine-check [OPTIONS] [FILE...]
+//   kestrine-check [OPTIONS] [FILE|FOLDER...]
 // No FILE, or "-", reads standard input. Options with a value take it in the
-// same argument (--format=sarif) or in the next one (--format sarif). Options
-// of the report (--as-is, --utf8, --number, --strip) and options of the
-// diagnostics (--lang, --max-errors, --column-unit) cannot be mixed.
-// ParseCheckOptions never exits or prints: it returns the options, or an
-// error message for a bad command line.
+// same argument (--format=sarif) or in the next one (--format sarif); -j
+// takes it also joined (-j4). The C-aware diagnostics are what it prints
+// unless --report (or one of the report's options --as-is, --utf8, --number,
+// --strip) asks for the window's report; options of the other mode are
+// mistakes, not no-ops. ParseCheckOptions never exits or prints: it returns
+// the options, or an error message for a bad command line.
 #pragma once
 
 #include <cstddef>
@@ -17,27 +18,42 @@
 
 struct CheckOptions {
   enum class Output {
-    kReport,    // the check report (default)
-    kNumbered,  // the line-numbered text, as the source box shows it
-    kStripped,  // what saving the text would write
+    kDiagnostics,  // C-aware diagnostics (default)
+    kReport,       // the window's check report (--report)
+    kNumbered,     // the line-numbered text, as the source box shows it
+    kStripped,     // what saving the text would write
   };
   enum class Format {
     kText,    // compiler-style lines
+    kJson,    // one JSON document
     kSarif,   // one SARIF 2.1.0 log
     kGithub,  // GitHub Actions workflow commands (::error ...)
   };
-  Output output = Output::kReport;
-  bool as_is = false;  // check the text as it stands, without numbering it
-  bool utf8 = false;   // report in UTF-8 with LF line ends
+  enum class Color { kAuto, kAlways, kNever };
+
+  Output output = Output::kDiagnostics;
+  bool as_is = false;  // report: check the text as it stands, without numbering it
+  bool utf8 = false;   // report: in UTF-8 with LF line ends
   bool help = false;
   bool version = false;
-  // --diagnostics: C-aware diagnostics instead of the report.
-  bool diagnostics = false;
-  Format format = Format::kText;  // --format=... (implies --diagnostics)
-  bool chinese = false;           // --lang=zh: diagnostics in Chinese (UTF-8)
+
+  // The diagnostics.
+  Format format = Format::kText;
+  bool chinese = false;           // --lang=zh: messages in Chinese (UTF-8)
   std::size_t max_errors = 100;   // --max-errors=N; 0: no limit
   diag::ColumnUnit column_unit = diag::ColumnUnit::kByte;  // --column-unit=byte|display
-  std::vector<std::string> files;  // "-" is standard input
+  Color color = Color::kAuto;     // --color=auto|always|never (text format)
+  bool source = true;             // source lines, carets and fix-its (text format); --no-source
+
+  // The inputs.
+  std::vector<std::string> files;       // "-" is standard input; folders are walked
+  std::vector<std::string> extensions;  // of the files a walk takes; --ext (default c, h)
+  std::vector<std::string> excludes;    // --exclude GLOB, repeatable
+  std::string files_from;               // --files-from FILE ("-": standard input); empty: none
+  bool null_separated = false;          // --null: the list's names end with NUL, not a line feed
+  std::size_t jobs = 0;                 // -j N; 0: one per core
+
+  bool Diagnostics() const { return output == Output::kDiagnostics; }
 };
 
 struct ParsedCheckOptions {
@@ -47,5 +63,5 @@ struct ParsedCheckOptions {
 
 ParsedCheckOptions ParseCheckOptions(const std::vector<std::string>& args);
 
-// The text printed by --help.
+// The text printed by --help (check_usage.cpp).
 const char* CheckUsage();

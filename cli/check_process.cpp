@@ -7,12 +7,37 @@
 #include "cli/check_command.h"
 #include "cli/fd_output.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Whether `fd` is a terminal that shows ANSI colours; on Windows, a console
+// that agrees to read them (Windows 10 and later).
+bool ColorTerminal(int fd) {
+#ifdef _WIN32
+  if (_isatty(fd) == 0) return false;
+  const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  DWORD mode = 0;
+  if (console == INVALID_HANDLE_VALUE || GetConsoleMode(console, &mode) == 0) return false;
+  return SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+#else
+  return isatty(fd) != 0;
+#endif
+}
+
+}  // namespace
+
 int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err) {
   FdOutput buffer(out_fd);
   std::ostream out(&buffer);
   int status = 2;
   try {
-    status = RunCheckCommand(args, standardInput, out, err);
+    status = RunCheckCommand(args, standardInput, out, err, ColorTerminal(out_fd));
   } catch (const std::bad_alloc&) {
     err << "kestrine-check: out of memory\n";
     status = 2;

@@ -1,15 +1,11 @@
 #include "cli/diagnostics_command.h"
 
-#include <cstdint>
-#include <limits>
 #include <memory>
-#include <new>
 #include <string>
-#include <vector>
 
 #include "cli/diagnostics_writers.h"
-#include "cli/input_bytes.h"
-#include "diagnostics/diagnose.h"
+#include "cli/file_check.h"
+#include "cli/ordered_jobs.h"
 
 namespace {
 
@@ -18,42 +14,51 @@ const char kProgram[] = "kestrine-check";
 // The name that diagnostics give an input; "<stdin>" as compilers write it.
 std::string FileName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
 
+const char* StatusWord(FileCheck::State state) {
+  switch (state) {
+    case FileCheck::State::kBinary:
+      return "binary";
+    case FileCheck::State::kSwitchedOff:
+      return "skipped";
+    case FileCheck::State::kUnreadable:
+    case FileCheck::State::kChecked:
+      break;
+  }
+  return "unreadable";
+}
+
 class DiagnosticsRun {
  public:
-  DiagnosticsRun(const CheckOptions& options, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), err_(err), writer_(MakeDiagnosticsWriter(options, out)) {}
+  DiagnosticsRun(const CheckOptions& options, bool color, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err), writer_(MakeDiagnosticsWriter(options, color, out)) {}
 
   // False when writing failed and the run must stop.
-  bool File(const std::string& file, std::FILE* standardInput) {
-    const std::string name = FileName(file);
-    try {
-      InputText input;
-      std::string error;
-      if (!ReadInputText(file, standardInput, input, error)) return Unreadable(name, error);
-      if (input.ended_at_nul) {
-        const std::string note = NulNote(name, input);
-        err_ << kProgram << ": " << note << "\n";
-        writer_->Warning(name, note);
+  bool Hand(const InputFile& input, const FileCheck& check) {
+    const std::string name = FileName(input.name);
+    const SkipVerdict verdict = Skipped(check, input);
+    if (verdict != SkipVerdict::kChecked) {
+      const std::string message = SkipMessage(check, input);
+      err_ << kProgram << ": " << name << ": " << message << "\n";
+      if (verdict == SkipVerdict::kFailed) {
+        writer_->Unreadable(name, StatusWord(check.state), message);
+        unreadable_ = true;
+      } else {
+        writer_->Skipped(name, StatusWord(check.state), message);
       }
-      if (input.bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return Unreadable(name, "too large for diagnostics (4 GiB or more)");
-      }
-      const std::vector<diag::Diagnostic> found = diag::Diagnose(input.bytes);
-      problems_ = problems_ || !found.empty();
-      if (found.empty()) return true;
-      writer_->BeginFile(name, input.bytes);
-      for (const diag::Diagnostic& d : found) {
-        if (options_.max_errors != 0 && shown_ >= options_.max_errors) {
-          ++omitted_;
-          continue;
-        }
-        writer_->Write(d);
-        ++shown_;
-        if (!out_) return false;
-      }
-    } catch (const std::bad_alloc&) {
-      return Unreadable(name, "out of memory");
+      return static_cast<bool>(out_);
     }
+    problems_ = problems_ || !check.found.empty();
+    writer_->BeginFile(name, check.text);
+    for (const diag::Diagnostic& d : check.found) {
+      if (options_.max_errors != 0 && shown_ >= options_.max_errors) {
+        ++omitted_;
+        continue;
+      }
+      writer_->Write(d);
+      ++shown_;
+      if (!out_) return false;
+    }
+    writer_->EndFile();
     return static_cast<bool>(out_);
   }
 
@@ -65,13 +70,6 @@ class DiagnosticsRun {
   }
 
  private:
-  bool Unreadable(const std::string& name, const std::string& reason) {
-    err_ << kProgram << ": " << name << ": " << reason << "\n";
-    writer_->Unreadable(name, reason);
-    unreadable_ = true;
-    return static_cast<bool>(out_);
-  }
-
   const CheckOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
@@ -84,11 +82,13 @@ class DiagnosticsRun {
 
 }  // namespace
 
-int RunDiagnosticsCommand(const CheckOptions& options, std::FILE* standardInput, std::ostream& out,
-                          std::ostream& err) {
-  DiagnosticsRun run(options, out, err);
-  for (const std::string& file : options.files) {
-    if (!run.File(file, standardInput)) return 2;
-  }
+int RunDiagnosticsCommand(const CheckOptions& options, const std::vector<InputFile>& inputs, bool color,
+                          std::FILE* standardInput, std::ostream& out, std::ostream& err) {
+  DiagnosticsRun run(options, color, out, err);
+  bool written = true;
+  RunOrdered<FileCheck>(
+      inputs.size(), options.jobs, [&](std::size_t i) { return CheckFile(options, inputs[i], standardInput); },
+      [&](std::size_t i, FileCheck& check) { return written = run.Hand(inputs[i], check); });
+  if (!written) return 2;
   return run.Finish();
 }

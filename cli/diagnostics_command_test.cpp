@@ -24,7 +24,7 @@ const char kLostBrace[] =
 
 TEST_F(DiagnosticsCommandTest, CompilerStyleLinesAndStatusOne) {
   const std::string path = WriteFile("lost.c", kLostBrace);
-  EXPECT_EQ(Run({"--diagnostics", path}), 1);
+  EXPECT_EQ(Run({"--diagnostics", "--no-source", path}), 1);
   EXPECT_EQ(out_, path + ":5:5: error: missing '}' ('{' at 3:12 is never closed)\n" + path +
                       ":3:12: note: '{' opened here; the missing '}' is placed by the indentation (confidence: "
                       "high)\n");
@@ -37,7 +37,7 @@ TEST_F(DiagnosticsCommandTest, CleanInputsGiveNothingAndStatusZero) {
 }
 
 TEST_F(DiagnosticsCommandTest, ChineseMessages) {
-  EXPECT_EQ(Run({"--diagnostics", "--lang=zh"}, "f(x]);\n"), 1);
+  EXPECT_EQ(Run({"--lang=zh", "--no-source"}, "f(x]);\n"), 1);
   EXPECT_EQ(out_,
             "<stdin>:1:4: error: 应为 ')' 以闭合 1:2 处的 '('，却遇到 ']'\n"
             "<stdin>:1:2: note: '(' 在此处打开\n");
@@ -55,21 +55,21 @@ TEST_F(DiagnosticsCommandTest, SarifLogOfEveryFile) {
 }
 
 TEST_F(DiagnosticsCommandTest, UnreadableInputGivesStatusTwo) {
-  EXPECT_EQ(Run({"--diagnostics", testing::TempDir() + "kestrine_diag_missing.c", "-"}, "x)\n"), 2);
+  EXPECT_EQ(Run({"--no-source", testing::TempDir() + "kestrine_diag_missing.c", "-"}, "x)\n"), 2);
   EXPECT_NE(err_.find("kestrine_diag_missing.c: "), std::string::npos);
   EXPECT_EQ(out_, "<stdin>:1:2: error: unmatched ')'\n");
 }
 
 TEST_F(DiagnosticsCommandTest, MaxErrorsLeavesTheRestOutAndSaysHowMany) {
   const std::string opens(7, '(');
-  EXPECT_EQ(Run({"--diagnostics", "--max-errors", "2"}, opens), 1);
+  EXPECT_EQ(Run({"--no-source", "--max-errors", "2"}, opens), 1);
   EXPECT_EQ(out_,
             "<stdin>:1:1: error: '(' opened here is never closed\n"
             "<stdin>:1:2: error: '(' opened here is never closed\n"
             "kestrine-check: 5 more problems not shown (--max-errors=2)\n");
-  EXPECT_EQ(Run({"--diagnostics", "--max-errors=0"}, std::string(150, '(')), 1);
+  EXPECT_EQ(Run({"--no-source", "--max-errors=0"}, std::string(150, '(')), 1);
   EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 150);
-  EXPECT_EQ(Run({"--diagnostics"}, std::string(150, '(')), 1);  // 100 by default
+  EXPECT_EQ(Run({"--no-source"}, std::string(150, '(')), 1);  // 100 by default
   EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 101);
   EXPECT_NE(out_.find("50 more problems not shown (--max-errors=100)"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "diagnostics/artifact_uri.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/github_format.h"
+#include "diagnostics/json_format.h"
 #include "diagnostics/sarif_format.h"
 #include "diagnostics/text_places.h"
 
@@ -18,6 +19,8 @@
 
 namespace {
 
+const char kProgram[] = "kestrine-check";
+
 diag::Lang LangOf(const CheckOptions& options) {
   return options.chinese ? diag::Lang::kChinese : diag::Lang::kEnglish;
 }
@@ -25,12 +28,13 @@ diag::Lang LangOf(const CheckOptions& options) {
 // Compiler-style lines, or GitHub Actions annotations.
 class LineWriter : public DiagnosticsWriter {
  public:
-  LineWriter(const CheckOptions& options, std::ostream& out)
+  LineWriter(const CheckOptions& options, bool color, std::ostream& out)
       : out_(out), lang_(LangOf(options)), unit_(options.column_unit), max_errors_(options.max_errors),
-        github_(options.format == CheckOptions::Format::kGithub) {}
+        github_(options.format == CheckOptions::Format::kGithub), style_{color, options.source} {}
 
   void BeginFile(const std::string& name, std::string_view text) override {
     name_ = name;
+    text_ = text;
     places_ = std::make_unique<diag::TextPlaces>(text, unit_);
   }
 
@@ -38,8 +42,16 @@ class LineWriter : public DiagnosticsWriter {
     if (github_) {
       diag::WriteGithubAnnotations(out_, name_, d, lang_, *places_);
     } else {
-      diag::WriteCompilerStyle(out_, name_, d, lang_, *places_);
+      diag::WriteCompilerStyle(out_, name_, d, lang_, text_, *places_, style_);
     }
+  }
+
+  void Unreadable(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
+    if (github_) out_ << diag::GithubFileCommand("error", name, name + ": " + reason);
+  }
+
+  void Skipped(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
+    if (github_) out_ << diag::GithubFileCommand("notice", name, name + ": " + reason);
   }
 
   void Finish(std::size_t omitted, bool /*successful*/) override {
@@ -48,7 +60,7 @@ class LineWriter : public DiagnosticsWriter {
     if (github_) {
       out_ << "::warning title=kestrine-check::" << diag::GithubMessage(text) << "\n";
     } else {
-      out_ << "kestrine-check: " << text << "\n";
+      out_ << diag::ProgramLine(kProgram, text, style_.color);
     }
   }
 
@@ -58,8 +70,31 @@ class LineWriter : public DiagnosticsWriter {
   diag::ColumnUnit unit_;
   std::size_t max_errors_;
   bool github_;
+  diag::TerminalStyle style_;
   std::string name_;
+  std::string_view text_;
   std::unique_ptr<diag::TextPlaces> places_;
+};
+
+class JsonWriter : public DiagnosticsWriter {
+ public:
+  JsonWriter(const CheckOptions& options, std::ostream& out)
+      : log_(out, LangOf(options), options.column_unit, KESTRINE_VERSION) {
+    log_.Begin();
+  }
+  void BeginFile(const std::string& name, std::string_view text) override { log_.BeginFile(name, text); }
+  void Write(const diag::Diagnostic& d) override { log_.AddProblem(d); }
+  void EndFile() override { log_.EndFile(); }
+  void Unreadable(const std::string& name, const std::string& status, const std::string& reason) override {
+    log_.OtherFile(name, status, reason);
+  }
+  void Skipped(const std::string& name, const std::string& status, const std::string& reason) override {
+    log_.OtherFile(name, status, reason);
+  }
+  void Finish(std::size_t omitted, bool successful) override { log_.Finish(omitted, successful); }
+
+ private:
+  diag::JsonLog log_;
 };
 
 // The folder that relative names are read against: the current one.
@@ -94,11 +129,11 @@ class SarifWriter : public DiagnosticsWriter {
 
   void BeginFile(const std::string& name, std::string_view text) override { log_.BeginFile(LoggedPath(name), text); }
   void Write(const diag::Diagnostic& d) override { log_.AddResult(d); }
-  void Unreadable(const std::string& name, const std::string& reason) override {
+  void Unreadable(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
     notifications_.push_back({true, LoggedPath(name), name + ": " + reason});
   }
-  void Warning(const std::string& name, const std::string& message) override {
-    notifications_.push_back({false, LoggedPath(name), message});
+  void Skipped(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
+    notifications_.push_back({false, LoggedPath(name), name + ": " + reason});
   }
   void Finish(std::size_t omitted, bool successful) override {
     if (omitted > 0) notifications_.push_back({false, "", OmittedText(omitted, max_errors_)});
@@ -118,7 +153,15 @@ std::string OmittedText(std::size_t omitted, std::size_t max_errors) {
          " not shown (--max-errors=" + std::to_string(max_errors) + ")";
 }
 
-std::unique_ptr<DiagnosticsWriter> MakeDiagnosticsWriter(const CheckOptions& options, std::ostream& out) {
-  if (options.format == CheckOptions::Format::kSarif) return std::make_unique<SarifWriter>(options, out);
-  return std::make_unique<LineWriter>(options, out);
+std::unique_ptr<DiagnosticsWriter> MakeDiagnosticsWriter(const CheckOptions& options, bool color, std::ostream& out) {
+  switch (options.format) {
+    case CheckOptions::Format::kSarif:
+      return std::make_unique<SarifWriter>(options, out);
+    case CheckOptions::Format::kJson:
+      return std::make_unique<JsonWriter>(options, out);
+    case CheckOptions::Format::kText:
+    case CheckOptions::Format::kGithub:
+      break;
+  }
+  return std::make_unique<LineWriter>(options, color, out);
 }

@@ -47,7 +47,6 @@ bool ReadInputText(const std::string& file, std::FILE* standardInput, InputText&
   return ok;
 }
 
-std::string NulNote(const std::string& shownName, const InputText& input) {
-  return shownName + ": the text ends at the NUL byte at offset " + std::to_string(input.bytes.size()) +
-         "; the rest of the input is not read";
+std::string BinaryReason(const InputText& input) {
+  return "binary file (NUL byte at offset " + std::to_string(input.bytes.size()) + ")";
 }

@@ -38,6 +38,11 @@ void Command(std::string& out, const char* command, std::string_view file, const
 
 }  // namespace
 
+std::string GithubFileCommand(const char* command, std::string_view file, std::string_view text) {
+  return std::string("::") + command + " file=" + GithubProperty(file) + ",title=kestrine-check::" +
+         GithubMessage(text) + "\n";
+}
+
 std::string GithubMessage(std::string_view text) { return Escaped(text, false); }
 std::string GithubProperty(std::string_view text) { return Escaped(text, true); }
 

@@ -20,6 +20,10 @@ namespace diag {
 void WriteGithubAnnotations(std::ostream& out, std::string_view file, const Diagnostic& d, Lang lang,
                             TextPlaces& places);
 
+// A workflow command about a whole file ("error", "warning", "notice"):
+//   ::error file=FILE,title=kestrine-check::MESSAGE
+std::string GithubFileCommand(const char* command, std::string_view file, std::string_view text);
+
 // A workflow command's message, escaped.
 std::string GithubMessage(std::string_view text);
 // A workflow command's property value, escaped.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "diagnostics/fix_its.h"
 #include "diagnostics/json_text.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/sarif_rules.h"
@@ -70,6 +71,24 @@ void SarifLog::BeginFile(std::string_view path, std::string_view text) {
   fingerprint_counts_.clear();
 }
 
+// The region of the bytes [begin, end), empty for an insertion.
+std::string SarifLog::Region(std::size_t begin, std::size_t end) {
+  const Place from = places_->At(begin);
+  const Place to = places_->At(end);
+  return R"({"startLine": )" + std::to_string(from.line) + R"(, "startColumn": )" + std::to_string(from.column) +
+         R"(, "endLine": )" + std::to_string(to.line) + R"(, "endColumn": )" + std::to_string(to.column) +
+         R"(, "byteOffset": )" + std::to_string(begin) + R"(, "byteLength": )" + std::to_string(end - begin) + "}";
+}
+
+// The result's "fixes": the one edit of fix_its.h, when there is one.
+std::string SarifLog::Fixes(const Diagnostic& d) {
+  const std::optional<FixIt> fix = FixItFor(d, text_);
+  if (!fix) return "";
+  return ",\n" R"(          "fixes": [{"description": )" + Message(FixItTitle(*fix, lang_)) +
+         R"(, "artifactChanges": [{"artifactLocation": )" + artifact_ + R"(, "replacements": [{"deletedRegion": )" +
+         Region(fix->begin, fix->end) + R"(, "insertedContent": {"text": )" + JsonString(fix->text) + "}}]}]}]";
+}
+
 std::string SarifLog::Location(const Position& at) {
   const Place place = places_->At(at.offset);
   return R"({"physicalLocation": {"artifactLocation": )" + artifact_ + R"(, "region": {"startLine": )" +
@@ -129,6 +148,7 @@ void SarifLog::AddResult(const Diagnostic& d) {
     }
     r += "\n          ]";
   }
+  r += Fixes(d);
   if (d.confidence != Confidence::kNone) {
     r += ",\n" R"(          "properties": {"confidence": )" + JsonString(ConfidenceWord(d.confidence, Lang::kEnglish)) +
          "}";

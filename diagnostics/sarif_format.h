@@ -3,7 +3,8 @@
 //
 // One run of the tool: its rules (sarif_rules.h), one result per diagnostic
 // at the diagnostic's PrimaryLocation, its notes as related locations that
-// the result's message links ("[...](1)"), a guess's confidence as the
+// the result's message links ("[...](1)"), the edit that repairs it
+// (fix_its.h) as its "fixes", a guess's confidence as the
 // result property "confidence", a partial fingerprint from the code around
 // the result, and one invocation that records whether every input could be
 // read (a notification per input that could not). Columns count characters
@@ -52,6 +53,8 @@ class SarifLog {
 
  private:
   std::string Location(const Position& at);
+  std::string Region(std::size_t begin, std::size_t end);
+  std::string Fixes(const Diagnostic& d);
   std::string Fingerprint(const Diagnostic& d, const Position& at);
 
   std::ostream& out_;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # make dist: builds the release into dist/ (see release/CMakeLists.txt):
-#   dist/kestrine-VERSION-win32.zip, dist/kestrine-VERSION-setup.exe, dist/SHA256SUMS
+#   dist/kestrine-VERSION-win32.zip, dist/kestrine-VERSION-setup.exe,
+#   the Linux package and tarball of kestrine-check (make_linux_dist.sh),
+#   dist/SHA256SUMS
 # The zip is reproducible: its entries are sorted and carry one time, that of
 # the last commit (or SOURCE_DATE_EPOCH when set), whatever the files' own.
 set -euo pipefail
@@ -30,5 +32,7 @@ strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$build/package
 mkdir -p "$dist"
 rm -f "$dist"/kestrine-*-win32.zip "$dist"/kestrine-*-setup.exe "$dist/SHA256SUMS"
 cp "$build/packages/$zip_name" "$build/packages/$setup_name" "$dist/"
-(cd "$dist" && sha256sum "$setup_name" "$zip_name" >SHA256SUMS)
-echo "dist: $(cd "$dist" && ls -l "$setup_name" "$zip_name" SHA256SUMS | awk '{ printf "%s (%s bytes)  ", $NF, $5 }')"
+bash "$repo/release/make_linux_dist.sh" >/dev/null
+linux_names=("$(cd "$dist" && ls kestrine-check_"$version"_*.deb)" "$(cd "$dist" && ls kestrine-check-"$version"-linux-*.tar.gz)")
+(cd "$dist" && sha256sum "$setup_name" "$zip_name" "${linux_names[@]}" >SHA256SUMS)
+echo "dist: $(cd "$dist" && ls -l "$setup_name" "$zip_name" "${linux_names[@]}" SHA256SUMS | awk '{ printf "%s (%s bytes)  ", $NF, $5 }')"

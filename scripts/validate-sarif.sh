@@ -7,8 +7,9 @@
 #
 # The logs cover: a guess shown at its fix with a linked related location,
 # notes, a code page 936 file whose name needs percent-encoding, an absolute
-# path, an unreadable input, a text cut at a NUL, Chinese messages, a clean
-# run with no results, and a run cut short by --max-errors.
+# path, an unreadable input, a binary input (a NUL), Chinese messages, a clean
+# run with no results, and a run cut short by --max-errors; results carry
+# their fix-its as "fixes".
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"

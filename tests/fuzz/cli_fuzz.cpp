@@ -7,6 +7,7 @@
 //   - the status is 0, 1 or 2, and a rejected command line prints nothing;
 //   - what is printed in UTF-8 (the --utf8 report, diagnostics, SARIF) is
 //     valid UTF-8;
+//   - a JSON document parses;
 //   - a SARIF log balances its brackets and strings (diagnosed as C, JSON
 //     has no problems) and records whether every input was read;
 //   - every diagnostic line names the input and a line and column from 1;
@@ -20,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/check_command.h"
 #include "cli/check_options.h"
@@ -48,7 +51,7 @@ std::vector<std::string> Arguments(std::string_view line) {
   if (!current.empty()) args.push_back(current);
   for (std::string& arg : args) {
     // No files but standard input: "--" would make the rest file names.
-    if (arg.empty() || arg[0] != '-' || arg == "--") arg = "-";
+    if (arg.empty() || arg[0] != '-' || arg == "--" || arg.compare(0, 12, "--files-from") == 0) arg = "-";
   }
   return args;
 }
@@ -67,6 +70,9 @@ bool IsDiagnosticLine(std::string_view line) {
   return true;
 }
 
+// A line of a source snippet: "   12 | ...", "      | ..." or "  +++ |+...".
+bool IsSnippetLine(std::string_view line) { return line.size() >= 7 && line.substr(5, 2) == " |"; }
+
 void CheckLines(const std::string& out, bool github) {
   std::size_t start = 0;
   while (start < out.size()) {
@@ -76,8 +82,8 @@ void CheckLines(const std::string& out, bool github) {
     if (github) {
       Require(line.substr(0, 2) == "::", "every GitHub line is a workflow command");
     } else {
-      Require(IsDiagnosticLine(line) || line.substr(0, 16) == "kestrine-check: ",
-              "every diagnostic line names the input, a line and a column");
+      Require(IsDiagnosticLine(line) || line.substr(0, 16) == "kestrine-check: " || IsSnippetLine(line),
+              "every diagnostic line names the input, a line and a column, or shows the source");
     }
     start = end + 1;
   }
@@ -107,14 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CheckOptions& o = parsed.options;
   if (o.help || o.version) return 0;
   const std::string text = out.str();
-  if (o.diagnostics || o.utf8) Require(diag::IsValidUtf8(text), "UTF-8 output is valid UTF-8");
-  if (!o.diagnostics) return 0;
+  if (o.Diagnostics() || o.utf8) Require(diag::IsValidUtf8(text), "UTF-8 output is valid UTF-8");
+  if (!o.Diagnostics()) return 0;
+  if (o.format == CheckOptions::Format::kJson) {
+    Require(nlohmann::json::accept(text), "the JSON document parses");
+    return 0;
+  }
   if (o.format == CheckOptions::Format::kSarif) {
     Require(diag::Diagnose(text).empty(), "a SARIF log balances");
     Require(text.find(status == 2 ? "\"executionSuccessful\": false" : "\"executionSuccessful\": true") !=
                 std::string::npos,
             "a SARIF log records whether every input was read");
-  } else {
+  } else if (o.color != CheckOptions::Color::kAlways) {
     CheckLines(text, o.format == CheckOptions::Format::kGithub);
   }
   return 0;
