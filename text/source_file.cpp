@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/source_text.h"
 #include "framework/file_exception.h"
@@ -125,12 +124,20 @@ std::size_t OpenedSource::ShownLength() const { return TextBeforeNul(bytes).size
 
 OpenedSource ReadSourceFile(const CString& path) {
   CFile file(path, CFile::modeRead | CFile::shareExclusive);
-  std::vector<char> buffer(MAX_SOURCE_BYTES);
-  const unsigned read = file.Read(buffer.data(), static_cast<unsigned>(buffer.size()));
   OpenedSource source{std::string(), file.GetLength()};
+  if (!source.TooLarge()) {
+    // The file is not shared, so its length holds while it is read.
+    source.bytes.resize(static_cast<std::size_t>(source.file_length));
+    std::size_t done = 0;
+    while (done < source.bytes.size()) {
+      const unsigned read = file.Read(&source.bytes[done], static_cast<unsigned>(source.bytes.size() - done));
+      if (read == 0) break;
+      done += read;
+    }
+    source.bytes.resize(done);
+    source.file_length = done;
+  }
   file.Close();
-  const std::uint64_t used = source.file_length < read ? source.file_length : read;
-  source.bytes.assign(buffer.data(), static_cast<std::size_t>(used));
   return source;
 }
 

@@ -113,11 +113,20 @@ void CCheckerDlg::OnOpenFile() {
 
 void CCheckerDlg::OpenPath(const CString& path) {
   const OpenedSource source = ReadSourceFile(path);
+  if (source.TooLarge()) {
+    // The box keeps what it holds.
+    CString message;
+    message.Format(kTooLargeFormat, static_cast<unsigned long long>(source.file_length),
+                   static_cast<unsigned long long>(kMaxSourceBytes));
+    MessageBox(ReplacePercentOne(message.view(), path.view()), nullptr, MB_OK | MB_ICONSTOP);
+    return;
+  }
   const ShownDocument document = ShowSource(source);
   ShowDocument(document.text, document.encoding);
   ShowOpenedFile(path);
+  RememberTextEnd(path, source);
 
-  // Saving over the same file would lose what was not read: say so.
+  // Saving over the same file would lose what is not shown: say so.
   if (source.IsCut()) {
     CString warning;
     warning.Format(kCutWarningFormat, static_cast<unsigned>(source.ShownLength()),

@@ -17,7 +17,7 @@
 //
 // Beyond the template, the window (ui/kestrineDlg_window.cpp):
 //  - grows by a status bar at the bottom: the diagnosis, the caret's line and
-//    column, the document's encoding, the opened file's name;
+//    column, the document's encoding and line-end style, the opened file's name;
 //  - after each check runs the C-aware diagnostics on the text as Save would
 //    write it, shows the first diagnosis in the status bar and selects the
 //    line of the fix in the source box; F8 / Shift+F8 go through the others;
@@ -29,11 +29,13 @@
 //    monitor of another DPI.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/afxwin.h"
 #include "framework/status_bar.h"
 #include "text/document_encoding.h"
+#include "text/source_file.h"
 #include "ui/diagnosis_cursor.h"
 #include "ui/window_layout.h"
 
@@ -96,6 +98,9 @@ class CCheckerDlg : public CDialog {
   // The save command; false when it wrote nothing (a dialog or question
   // cancelled).
   BOOL SaveSource();
+  // Remembers whether the text of the file opened from `path` ended at a
+  // NUL, so that a save over that file asks before dropping the rest.
+  void RememberTextEnd(const CString& path, const OpenedSource& source);
   // Puts `text` into the source box as the document, unchanged from now on.
   void ShowDocument(const CString& text, const DocumentEncoding& encoding);
   // The source box's text `text` is what the document holds from now on.
@@ -136,6 +141,10 @@ class CCheckerDlg : public CDialog {
   HICON m_hIcon;
   DocumentEncoding m_encoding;
   std::wstring m_unmodifiedSource;
+  // The full path of the opened file when its text ended at a NUL, and how
+  // many bytes from the NUL on were not shown.
+  std::wstring m_cutFile;
+  std::uint64_t m_bytesAfterNul = 0;
 
   CStatusBarCtrl m_statusBar;
   DiagnosisCursor m_diagnoses;

@@ -15,11 +15,12 @@
 
 namespace {
 
-enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kFileNamePart, kPartCount };
+enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kLineEndPart, kFileNamePart, kPartCount };
 
 // The fixed parts' widths, in dialog units (the diagnosis takes the rest).
 constexpr int kCaretPartWidth = 90;
 constexpr int kEncodingPartWidth = 50;
+constexpr int kLineEndPartWidth = 60;
 constexpr int kFileNamePartWidth = 110;
 
 std::wstring WideFromUtf8(const std::string& text) {
@@ -34,6 +35,9 @@ std::wstring WideFromUtf8(const std::string& text) {
 std::wstring EncodingStatus(const DocumentEncoding& encoding) {
   return std::wstring(EncodingName(encoding)) + (encoding.bom ? L" BOM" : L"");
 }
+
+// "Windows (CRLF)" or "Unix (LF)", as Notepad names them.
+const wchar_t* LineEndStatus(LineEnd style) { return style == LineEnd::kLf ? L"Unix (LF)" : L"Windows (CRLF)"; }
 
 // The name of `path` without its folder.
 std::wstring FileNameOf(const std::wstring& path) {
@@ -69,6 +73,10 @@ bool MovesTheCaret(UINT message) {
 
 void CCheckerDlg::SetUpWindow() {
   m_dpi = WindowDpi(m_hWnd);
+  // The boxes take texts of any length (the template's default is 30 000
+  // characters of typing).
+  m_editSource.SetLimitText(0);
+  m_editReport.SetLimitText(0);
   if (!m_statusBar.Create(this, IDC_STATUS_BAR)) return;
   const int status_height = m_statusBar.Height();
 
@@ -123,11 +131,12 @@ void CCheckerDlg::LayOut(int width, int height) {
     MapDialogRect(m_hWnd, &r);
     return r.right;
   };
-  const int encoding_edge = width - across(kFileNamePartWidth);
+  const int line_end_edge = width - across(kFileNamePartWidth);
+  const int encoding_edge = line_end_edge - across(kLineEndPartWidth);
   const int caret_edge = encoding_edge - across(kEncodingPartWidth);
   const int diagnosis_edge = caret_edge - across(kCaretPartWidth);
   const int edges[kPartCount] = {std::max(0, diagnosis_edge), std::max(0, caret_edge), std::max(0, encoding_edge),
-                                 -1};
+                                 std::max(0, line_end_edge), -1};
   m_statusBar.SetParts(edges, kPartCount);
 }
 
@@ -159,7 +168,10 @@ void CCheckerDlg::SetStatus(int part, const std::wstring& text) {
   if (m_statusBar.m_hWnd != nullptr) m_statusBar.SetText(part, text);
 }
 
-void CCheckerDlg::ShowEncoding() { SetStatus(kEncodingPart, EncodingStatus(m_encoding)); }
+void CCheckerDlg::ShowEncoding() {
+  SetStatus(kEncodingPart, EncodingStatus(m_encoding));
+  SetStatus(kLineEndPart, LineEndStatus(m_encoding.line_end));
+}
 
 void CCheckerDlg::ShowOpenedFile(const CString& path) {
   m_diagnoses.Clear();

@@ -22,7 +22,7 @@
 
 namespace {
 
-enum Part { kDiagnosisPart, kCaretPart, kEncodingPart, kFileNamePart };
+enum Part { kDiagnosisPart, kCaretPart, kEncodingPart, kLineEndPart, kFileNamePart };
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -138,6 +138,7 @@ TEST_F(WindowTest, TheStatusBarNamesTheFileAndShowsTheDiagnosisAndTheCaret) {
   Click(IDC_OPEN_FILE);
   EXPECT_EQ(Status(kFileNamePart), L"lost brace.c");
   EXPECT_EQ(Status(kEncodingPart), L"GBK");
+  EXPECT_EQ(Status(kLineEndPart), L"Unix (LF)");
   EXPECT_EQ(Status(kDiagnosisPart), L"");
   EXPECT_EQ(Status(kCaretPart), L"第 1 行，第 1 列");
 
@@ -161,6 +162,7 @@ TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
   chosen = CString(folder.Path(std::wstring(L"\u4e2d\u6587.c")));
   Click(IDC_OPEN_FILE);
   EXPECT_EQ(Status(kEncodingPart), L"UTF-8 BOM");
+  EXPECT_EQ(Status(kLineEndPart), L"Unix (LF)");
   EXPECT_EQ(Status(kFileNamePart), L"\u4e2d\u6587.c");
 
   Click(IDC_CHECK_MATCH);

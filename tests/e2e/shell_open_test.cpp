@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFileNamePart = 3;
+constexpr int kFileNamePart = 4;
 
 TEST_F(KestrineTest, OpensTheFileNamedOnTheCommandLine) {
   const std::wstring name = L"named on the line.c";
