@@ -42,13 +42,23 @@ void RemoveStaleTempFiles(const std::wstring& folder) {
   FindClose(search);
 }
 
+// `value` in decimal digits (std::to_wstring would bring in the C library's
+// printf).
+std::wstring Decimal(unsigned long value) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
 // A new, empty file of the save's own naming in `folder`; empty when the
 // folder refuses it.
 std::wstring CreateTempFileIn(const std::wstring& folder) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::wstring name = folder + kTempPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(++counter) + kTempSuffix;
+    std::wstring name = folder + kTempPrefix + Decimal(GetCurrentProcessId()) + L"-" + Decimal(++counter) + kTempSuffix;
     HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       CloseHandle(h);
