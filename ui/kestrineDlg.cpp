@@ -52,6 +52,7 @@ BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
   ON_MESSAGE(kCaretMovedMessage, OnCaretMoved)
   ON_COMMAND(ID_NEXT_DIAGNOSIS, OnNextDiagnosis)
   ON_COMMAND(ID_PREVIOUS_DIAGNOSIS, OnPreviousDiagnosis)
+  ON_COMMAND(ID_GOTO_LINE, OnGotoLine)
 END_MESSAGE_MAP()
 
 BOOL CCheckerDlg::OnInitDialog() {

@@ -24,6 +24,8 @@
 //  - opens a file named on its command line, or dropped on it, as the open
 //    command does;
 //  - takes Ctrl+O, Ctrl+S and F5 for open, save and check;
+//  - goes to a line: Ctrl+G asks for its number; a double-click on a report
+//    line that names a source line selects that line;
 //  - lets its boxes follow its size (ui/window_layout.h), never smaller than
 //    it opened, fitted into the work area at start, and follows a move to a
 //    monitor of another DPI.
@@ -115,6 +117,15 @@ class CCheckerDlg : public CDialog {
   LRESULT OnCaretMoved(WPARAM wParam, LPARAM lParam);
   void OnNextDiagnosis();
   void OnPreviousDiagnosis();
+  // Ctrl+G: asks for a line (ui/goto_line_dlg.h) and selects it.
+  void OnGotoLine();
+  // After a double-click on the report box: selects the source line that
+  // the report line names under the pointer (ui/line_references.h); false
+  // when it names none.
+  bool GoToReportedLine();
+  // Selects line `number` (from 1) of the source box, prefix included, and
+  // scrolls it into view, as a diagnosis does.
+  void SelectSourceLine(int number);
 
   // The open command once the file is chosen (and unsaved edits were asked
   // about): reads `path` into the source box as the document, warns when

@@ -1,5 +1,6 @@
-// CCheckerDlg beyond its template: the status bar and the diagnosis, opening
-// from the command line and by drop, the keyboard, the layout.
+// CCheckerDlg beyond its template: the status bar and the diagnosis, going
+// to a line (Ctrl+G, a double-click on the report), opening from the command
+// line and by drop, the keyboard, the layout.
 #include <algorithm>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "text/box_position.h"
 #include "text/source_document.h"
 #include "ui/diagnosis_status.h"
+#include "ui/goto_line_dlg.h"
 #include "ui/kestrineDlg.h"
+#include "ui/line_references.h"
 #include "ui/saved_text_diagnoses.h"
 #include "ui/resource.h"
 #include "ui/window_messages.h"
@@ -194,14 +197,44 @@ void CCheckerDlg::ShowCurrentDiagnosis() {
   if (m_diagnoses.Empty()) return;
   const diag::Diagnostic& d = m_diagnoses.Current();
   SetStatus(kDiagnosisPart, WideFromUtf8(DiagnosisStatus(d, m_diagnoses.Index() + 1, m_diagnoses.Count())));
+  SelectSourceLine(FixLine(d));
+}
+
+void CCheckerDlg::SelectSourceLine(int number) {
   CString text;
   GetDlgItemText(IDC_SOURCE_EDIT, text);
-  const BoxRange line = BoxLine(BytesToCheck(text.view(), m_encoding), FixLine(d), m_encoding.encoding);
+  const BoxRange line = BoxLine(BytesToCheck(text.view(), m_encoding), number, m_encoding.encoding);
   HWND source = GetDlgItem(IDC_SOURCE_EDIT);
   ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(source), TRUE);
   ::SendMessageW(source, EM_SETSEL, static_cast<WPARAM>(line.start), static_cast<LPARAM>(line.end));
   ::SendMessageW(source, EM_SCROLLCARET, 0, 0);
   UpdateCaretStatus();
+}
+
+void CCheckerDlg::OnGotoLine() {
+  HWND source = GetDlgItem(IDC_SOURCE_EDIT);
+  const auto count = static_cast<int>(::SendMessageW(source, EM_GETLINECOUNT, 0, 0));
+  CGotoLineDlg dialog(this, std::max(1, std::min(m_caretLine, count)), count);
+  if (dialog.DoModal() == IDOK) SelectSourceLine(dialog.Line());
+}
+
+bool CCheckerDlg::GoToReportedLine() {
+  HWND report = GetDlgItem(IDC_REPORT_EDIT);
+  // The double-click's first click has put the caret under the pointer.
+  DWORD caret = 0;
+  ::SendMessageW(report, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+  const auto line = static_cast<WPARAM>(::SendMessageW(report, EM_LINEFROMCHAR, caret, 0));
+  const auto line_start = static_cast<DWORD>(::SendMessageW(report, EM_LINEINDEX, line, 0));
+  const auto length = static_cast<size_t>(::SendMessageW(report, EM_LINELENGTH, line_start, 0));
+  // EM_GETLINE takes the buffer's size in its first character.
+  std::wstring text(std::max<size_t>(length, 1), L'\0');
+  text[0] = static_cast<wchar_t>(std::min<size_t>(length, 0xFFFF));
+  const auto got = static_cast<size_t>(::SendMessageW(report, EM_GETLINE, line, reinterpret_cast<LPARAM>(text.data())));
+  text.resize(std::min(got, length));
+  const int named = ReportLineAt(std::wstring_view(text), caret - line_start);
+  if (named == 0) return false;
+  SelectSourceLine(named);
+  return true;
 }
 
 void CCheckerDlg::OnNextDiagnosis() {
@@ -264,11 +297,15 @@ BOOL CCheckerDlg::PreTranslateMessage(MSG* msg) {
       if (ctrl && !shift && !alt && msg->wParam == 'S') command = MAKEWPARAM(IDC_SAVE_FILE, BN_CLICKED);
       if (!ctrl && !shift && !alt && msg->wParam == VK_F5) command = MAKEWPARAM(IDC_CHECK_MATCH, BN_CLICKED);
       if (!ctrl && !alt && msg->wParam == VK_F8) command = MAKEWPARAM(shift ? ID_PREVIOUS_DIAGNOSIS : ID_NEXT_DIAGNOSIS, 0);
+      if (ctrl && !shift && !alt && msg->wParam == 'G') command = MAKEWPARAM(ID_GOTO_LINE, 0);
       if (command != 0) {
         PostMessageW(m_hWnd, WM_COMMAND, command, 0);
         return TRUE;
       }
     }
+    // A double-click on a report line that names a source line goes there.
+    if (msg->hwnd == GetDlgItem(IDC_REPORT_EDIT) && msg->message == WM_LBUTTONDBLCLK && GoToReportedLine())
+      return TRUE;
     if (msg->hwnd == GetDlgItem(IDC_SOURCE_EDIT) && MovesTheCaret(msg->message) &&
         (msg->message != WM_MOUSEMOVE || (msg->wParam & MK_LBUTTON) != 0)) {
       PostMessageW(m_hWnd, kCaretMovedMessage, 0, 0);

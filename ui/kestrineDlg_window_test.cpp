@@ -274,4 +274,74 @@ TEST_F(WindowTest, ADroppedFileThatCannotBeReadShowsTheFileError) {
   EXPECT_EQ(Source(), CString(L"1.kept"));
 }
 
+
+
+// The go-to-line dialog, answered from inside its modal loop: each timer
+// tick types the next number and presses OK.
+std::vector<std::wstring> g_typed_lines;
+
+void CALLBACK AnswerGotoLine(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowW(L"#32770", L"转到指定行");
+  if (dialog == nullptr || !IsWindowEnabled(dialog)) return;
+  if (g_typed_lines.empty()) {
+    KillTimer(nullptr, timer);
+    return;
+  }
+  SetDlgItemTextW(dialog, IDC_GOTO_LINE_EDIT, g_typed_lines.front().c_str());
+  g_typed_lines.erase(g_typed_lines.begin());
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+TEST_F(WindowTest, CtrlGAsksForALineAndSelectsIt) {
+  folder.Write("lines.c", "int a;\nint b;\nint c;\nint d;\n");
+  chosen = folder.Path("lines.c");
+  Click(IDC_OPEN_FILE);
+  // Out of range first: it says so and the dialog stays for another number.
+  g_typed_lines = {L"99", L"3"};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, AnswerGotoLine);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  Key(Item(IDC_SOURCE_EDIT), 'G');
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  KillTimer(nullptr, timer);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"行号超出范围：请输入 1 到 5 之间的行号。");
+  const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 3, TextEncoding::kGbk);
+  const auto [start, end] = SourceSelection();
+  EXPECT_EQ(start, line.start);
+  EXPECT_EQ(end, line.end);
+  EXPECT_EQ(Status(kCaretPart), L"第 3 行，第 7 列");
+}
+
+TEST_F(WindowTest, ADoubleClickOnAReportLineSelectsTheLineItNames) {
+  folder.Write("lost.c", "int main(void) {\n  if (1) {\n    return 0;\n}\n");
+  chosen = folder.Path("lost.c");
+  Click(IDC_OPEN_FILE);
+  Click(IDC_CHECK_MATCH);
+  HWND report = Item(IDC_REPORT_EDIT);
+  CString text;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, text);
+  // "1行(成功可忽略)、2行(成功可忽略)、{}匹配失败!!!!...请检查第4行)": on the "2".
+  const std::size_t at = text.str().find(L"2行");
+  ASSERT_NE(at, std::wstring::npos) << Utf8ForDisplay(text.view());
+  SendMessageW(report, EM_SETSEL, at, at);
+  PostMessageW(report, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  Pump();
+  const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 2, TextEncoding::kGbk);
+  const auto [start, end] = SourceSelection();
+  EXPECT_EQ(start, line.start);
+  EXPECT_EQ(end, line.end);
+  EXPECT_EQ(GetFocus(), Item(IDC_SOURCE_EDIT));
+
+  // A line that names none leaves the source box alone.
+  SendMessageW(Item(IDC_SOURCE_EDIT), EM_SETSEL, 0, 0);
+  const std::size_t success = text.str().find(L"[]");
+  SendMessageW(report, EM_SETSEL, success, success);
+  PostMessageW(report, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  Pump();
+  EXPECT_EQ(SourceSelection(), (std::pair<DWORD, DWORD>(0, 0)));
+}
 }  // namespace

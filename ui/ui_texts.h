@@ -45,3 +45,7 @@ inline constexpr wchar_t kSaveChangesQuestion[] = L"要保存对源文件的修�
 // cannot be stored, and the line of the first.
 inline constexpr wchar_t kUnencodableQuestionFormat[] =
     L"此文本中有 %u 个字符无法以 GBK 编码保存（第一个在第 %u 行）。\r\n要改用 UTF-8 编码保存吗？";
+
+// Said when the go-to-line dialog gets no line of the text; the number is
+// the text's line count.
+inline constexpr wchar_t kLineOutOfRangeFormat[] = L"行号超出范围：请输入 1 到 %d 之间的行号。";
