@@ -42,7 +42,11 @@ void CCheckerDlg::MarkSourceUnmodified(const CString& text) {
 }
 
 void CCheckerDlg::ShowDocument(const CString& text, const DocumentEncoding& encoding) {
+  // A document put into the box is no edit: the diagnosis waits for a check.
+  KillTimer(m_hWnd, kLiveDiagnosisTimer);
+  m_settingSource = true;
   SetDlgItemText(IDC_SOURCE_EDIT, text);
+  m_settingSource = false;
   m_encoding = encoding;
   MarkSourceUnmodified(text);
 }

@@ -53,6 +53,8 @@ BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
   ON_COMMAND(ID_NEXT_DIAGNOSIS, OnNextDiagnosis)
   ON_COMMAND(ID_PREVIOUS_DIAGNOSIS, OnPreviousDiagnosis)
   ON_COMMAND(ID_GOTO_LINE, OnGotoLine)
+  ON_EN_CHANGE(IDC_SOURCE_EDIT, OnSourceChanged)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CCheckerDlg::OnInitDialog() {

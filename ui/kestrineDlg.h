@@ -21,6 +21,9 @@
 //  - after each check runs the C-aware diagnostics on the text as Save would
 //    write it, shows the first diagnosis in the status bar and selects the
 //    line of the fix in the source box; F8 / Shift+F8 go through the others;
+//  - runs them again once typing in the source box pauses (kLiveDiagnosisPause
+//    after the last edit), updating the status bar and F8's list without
+//    moving the caret; the report changes only on a check;
 //  - opens a file named on its command line, or dropped on it, as the open
 //    command does;
 //  - takes Ctrl+O, Ctrl+S and F5 for open, save and check;
@@ -135,10 +138,14 @@ class CCheckerDlg : public CDialog {
   // diagnoses of the text before are gone.
   void ShowOpenedFile(const CString& path);
   // Runs the diagnostics on `numbered` (the source box's text) and shows the
-  // first diagnosis, or that all brackets pair.
-  void ShowDiagnoses(const CString& numbered);
-  // Shows the diagnosis the cursor is on and selects its line.
-  void ShowCurrentDiagnosis();
+  // first diagnosis, or that all brackets pair; with `select`, selects the
+  // line of its fix too.
+  void ShowDiagnoses(const CString& numbered, bool select = true);
+  // Shows the diagnosis the cursor is on; with `select`, selects its line.
+  void ShowCurrentDiagnosis(bool select = true);
+  // An edit of the source box: the diagnosis follows once typing pauses.
+  void OnSourceChanged();
+  void OnTimer(UINT_PTR id);
   void UpdateCaretStatus();
   void ShowEncoding();
   void SetStatus(int part, const std::wstring& text);
@@ -146,6 +153,10 @@ class CCheckerDlg : public CDialog {
   // work area: once, from OnInitDialog.
   void SetUpWindow();
   void LayOut(int width, int height);
+
+  // The live diagnosis' timer, and how long typing pauses before it runs (ms).
+  static constexpr UINT_PTR kLiveDiagnosisTimer = 1;
+  static constexpr UINT kLiveDiagnosisPause = 330;
 
   CEdit m_editReport;
   CEdit m_editSource;
@@ -165,6 +176,8 @@ class CCheckerDlg : public CDialog {
   UINT m_dpi = 96;
   CString m_openAtStart;
   int m_caretLine = -1;
+  // Set while the program itself puts a text into the source box.
+  bool m_settingSource = false;
   int m_caretColumn = -1;
 
   DECLARE_MESSAGE_MAP()

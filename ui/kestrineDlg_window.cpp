@@ -184,20 +184,35 @@ void CCheckerDlg::ShowOpenedFile(const CString& path) {
   UpdateCaretStatus();
 }
 
-void CCheckerDlg::ShowDiagnoses(const CString& numbered) {
+void CCheckerDlg::ShowDiagnoses(const CString& numbered, bool select) {
+  // The diagnoses are now those of this text: a pending live update is moot.
+  KillTimer(m_hWnd, kLiveDiagnosisTimer);
   m_diagnoses.Reset(DiagnoseTextToSave(BytesToCheck(numbered.view(), m_encoding)));
   if (m_diagnoses.Empty()) {
     SetStatus(kDiagnosisPart, WideFromUtf8(kAllPairedStatus));
     return;
   }
-  ShowCurrentDiagnosis();
+  ShowCurrentDiagnosis(select);
 }
 
-void CCheckerDlg::ShowCurrentDiagnosis() {
+void CCheckerDlg::ShowCurrentDiagnosis(bool select) {
   if (m_diagnoses.Empty()) return;
   const diag::Diagnostic& d = m_diagnoses.Current();
   SetStatus(kDiagnosisPart, WideFromUtf8(DiagnosisStatus(d, m_diagnoses.Index() + 1, m_diagnoses.Count())));
-  SelectSourceLine(FixLine(d));
+  if (select) SelectSourceLine(FixLine(d));
+}
+
+void CCheckerDlg::OnSourceChanged() {
+  if (m_settingSource) return;
+  // A new edit starts the pause again.
+  SetTimer(m_hWnd, kLiveDiagnosisTimer, kLiveDiagnosisPause, nullptr);
+}
+
+void CCheckerDlg::OnTimer(UINT_PTR id) {
+  if (id != kLiveDiagnosisTimer) return;
+  CString text;
+  GetDlgItemText(IDC_SOURCE_EDIT, text);
+  ShowDiagnoses(text, false);
 }
 
 void CCheckerDlg::SelectSourceLine(int number) {

@@ -344,4 +344,39 @@ TEST_F(WindowTest, ADoubleClickOnAReportLineSelectsTheLineItNames) {
   Pump();
   EXPECT_EQ(SourceSelection(), (std::pair<DWORD, DWORD>(0, 0)));
 }
+TEST_F(WindowTest, TheDiagnosisFollowsAnEditOnceTypingPauses) {
+  folder.Write("live.c", "int main(void) {\n  if (1) {\n    return 0;\n}\n");
+  chosen = folder.Path("live.c");
+  Click(IDC_OPEN_FILE);
+  // Opening is no edit: nothing is diagnosed before a check.
+  const DWORD opened = GetTickCount();
+  while (GetTickCount() - opened < 600) {
+    Pump();
+    Sleep(20);
+  }
+  EXPECT_EQ(Status(kDiagnosisPart), L"");
+  Click(IDC_CHECK_MATCH);
+  CString report;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, report);
+  EXPECT_NE(Status(kDiagnosisPart).find(L"缺少 '}'"), std::wstring::npos) << Utf8ForDisplay(Status(kDiagnosisPart));
+
+  // Close the "if" block where the user types: after "return 0;".
+  HWND source = Item(IDC_SOURCE_EDIT);
+  const std::size_t at = Source().str().find(L"return 0;") + 9;
+  SendMessageW(source, EM_SETSEL, at, at);
+  SendMessageW(source, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n  }"));
+  const auto typed = SourceSelection();
+  const DWORD start = GetTickCount();
+  while (Status(kDiagnosisPart) != L"按 C 语法检查：括号和注释都已配对" && GetTickCount() - start < 10000) {
+    Pump();
+    Sleep(20);
+  }
+  EXPECT_EQ(Status(kDiagnosisPart), L"按 C 语法检查：括号和注释都已配对");
+  // The caret stays where the user typed; the report waits for a check.
+  EXPECT_EQ(SourceSelection(), typed);
+  CString report_after;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, report_after);
+  EXPECT_EQ(report_after, report);
+}
+
 }  // namespace
