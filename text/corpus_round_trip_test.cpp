@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,18 +38,24 @@ std::vector<std::string> CodeBaseFolders(const std::string& corpus) {
 }
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes(static_cast<std::size_t>(fs::file_size(path)), '\0');
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return {};
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+  std::fclose(in);
+  return bytes;
 }
 
 // `text` with a CR before every line feed.
 std::string AsWindowsFile(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+  std::size_t from = 0;
+  for (std::size_t feed; (feed = text.find('\n', from)) != std::string::npos; from = feed + 1) {
+    out.append(text, from, feed - from);
+    out += "\r\n";
   }
+  out.append(text, from, std::string::npos);
   return out;
 }
 
@@ -64,8 +68,8 @@ std::string ExpectedSave(const std::string& bytes) {
   const std::string text = bytes.substr(0, bytes.find('\0'));
   std::size_t crlf = 0;
   std::size_t lf = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') (i > 0 && text[i - 1] == '\r' ? crlf : lf) += 1;
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+    (i > 0 && text[i - 1] == '\r' ? crlf : lf) += 1;
   if (crlf == 0 || lf == 0) return text;
   const std::string line_break = lf > crlf ? "\n" : "\r\n";
   std::string out;
