@@ -55,7 +55,7 @@ std::string AsWindowsFile(const std::string& text) {
     out.append(text, from, feed - from);
     out += "\r\n";
   }
-  out.append(text, from, std::string::npos);
+  out.append(text.substr(from));
   return out;
 }
 
@@ -65,7 +65,7 @@ bool IsCSource(const fs::path& path) { return path.extension() == ".c" || path.e
 // functions: the text before a NUL, every line break ("\r\n" or "\n") as the
 // style most of them have (CR LF on a tie).
 std::string ExpectedSave(const std::string& bytes) {
-  const std::string text = bytes.substr(0, bytes.find('\0'));
+  std::string text = bytes.substr(0, bytes.find('\0'));
   std::size_t crlf = 0;
   std::size_t lf = 0;
   for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))

@@ -61,7 +61,7 @@ TEST_F(WholeFileTest, ASaveOverAFileWhoseTextEndedAtANulAsksFirst) {
   folder_->Write(L"ends.c", content);
   OpenFile(L"ends.c");
   const MessageBoxView warning = TakeMessageBox();
-  EXPECT_NE(warning.text.find("7"), std::string::npos) << GbkForDisplay(warning.text);
+  EXPECT_NE(warning.text.find('7'), std::string::npos) << GbkForDisplay(warning.text);
 
   for (const int answer : {IDNO, IDYES}) {
     const HWND file_dialog = StartSave(L"ends.c");

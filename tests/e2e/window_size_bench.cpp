@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
   Figure start_kestrine{"start kestrine.exe (process start -> dialog shown)", {}};
   Figure start_minimal{"start a minimal dialog program, built the same way", {}};
   for (int round = 0; round < rounds * 3; ++round) {
-    for (auto [exe, figure] : {std::pair{Settings().kestrine, &start_kestrine}, std::pair{minimal, &start_minimal}}) {
+    for (const auto& program : {std::pair{Settings().kestrine, &start_kestrine}, std::pair{minimal, &start_minimal}}) {
+      const std::wstring& exe = program.first;
+      Figure* figure = program.second;
       KestrineProcess another;
       figure->ms.push_back(Time([&] {
         if (!another.Start(exe, Settings().artifacts)) Fail(another.Error());
