@@ -37,8 +37,9 @@ class KestrineTest : public ::testing::Test {
   HWND Item(int id) const { return app_.Item(id); }
   std::string Source() const;
   std::string Report() const;
-  // Part `part` of the status bar (0 diagnosis, 1 caret, 2 encoding, 3 file
-  // name); parts after the first only where CanReachProcessMemory.
+  // Part `part` of the status bar (0 diagnosis, 1 caret, 2 encoding, 3 line
+  // end style, 4 file name); parts after the first only where
+  // CanReachProcessMemory.
   std::wstring Status(int part) const;
   // Skips the test's checks of the later status bar parts where they
   // cannot be read: true when they can.
