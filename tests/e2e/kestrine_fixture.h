@@ -52,6 +52,9 @@ class KestrineTest : public ::testing::Test {
   // a message box. When the program first asks about unsaved edits (a text
   // the test put into the source box), the answer is No.
   void OpenFile(std::wstring_view name);
+  // Opens an empty file, so that the document is what a fresh program has
+  // (GBK, CR LF line ends), whatever an earlier test opened in it.
+  void OpenEmptyDocument();
   // Clicks open (answering No to a question about unsaved edits) and
   // cancels the open dialog.
   void CancelOpen();
