@@ -7,7 +7,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
+.PHONY: all deps corpus run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
 .PHONY: test-package
 .PHONY: run-window screenshot bench-window tidy accuracy programs dist
 
@@ -56,10 +56,16 @@ run: programs
 dist: deps
 	@JOBS=$(JOBS) bash release/make_dist.sh
 
-test-native: native
+# The real C corpus (fetched once into ~/.cache/kestrine/corpus): the
+# open-and-save round trip runs over it, `make accuracy` and `make bench`
+# measure on it.
+corpus:
+	@bash scripts/fetch-corpus.sh
+
+test-native: native corpus
 	@ctest --preset native -j $(JOBS)
 
-test-asan: asan
+test-asan: asan corpus
 	@ctest --preset asan -j $(JOBS)
 
 test-fuzz: fuzz

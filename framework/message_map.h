@@ -95,6 +95,16 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, UINT message, UIN
 #define ON_BN_CLICKED(id, memberFn) \
   {WM_COMMAND, BN_CLICKED, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
 
+// void memberFn() for a change of the text of edit control `id` (EN_CHANGE).
+#define ON_EN_CHANGE(id, memberFn) \
+  {WM_COMMAND, EN_CHANGE, (id), [](CCmdTarget* t, MessageContext&) { static_cast<ThisClass*>(t)->memberFn(); }},
+
+// void OnTimer(UINT_PTR id)
+#define ON_WM_TIMER()                                                                           \
+  {WM_TIMER, 0, 0, [](CCmdTarget* t, MessageContext& m) {                                       \
+     static_cast<ThisClass*>(t)->OnTimer(static_cast<UINT_PTR>(m.wParam));                      \
+   }},
+
 // The pointer or handle that a message's parameter carries.
 template <typename T>
 T FromMessageParameter(LPARAM value) {

@@ -3,16 +3,12 @@
 #include <windows.h>
 
 #include <cstdarg>
-#include <cwchar>
-#include <vector>
 
 #include "framework/cp936.h"
 
 CString::CString(const char* cp936) : text_(WideFromCp936(cp936 != nullptr ? cp936 : "")) {}
 CString::CString(const std::string& cp936) : text_(WideFromCp936(cp936)) {}
 CString::CString(std::string_view cp936) : text_(WideFromCp936(cp936)) {}
-
-std::ostream& operator<<(std::ostream& out, const CString& s) { return out << Utf8ForDisplay(s.view()); }
 
 CString CString::Right(int count) const {
   if (count <= 0) return {};
@@ -21,24 +17,56 @@ CString CString::Right(int count) const {
   return {text_.substr(text_.size() - n)};
 }
 
+namespace {
+
+void AppendDecimal(std::wstring& out, unsigned long long value, bool negative) {
+  wchar_t digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<wchar_t>(L'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (negative) out += L'-';
+  while (n > 0) out += digits[--n];
+}
+
+}  // namespace
+
 void CString::Format(const wchar_t* format, ...) {
-  std::vector<wchar_t> buffer(256);
-  for (;;) {
-    va_list args;
-    va_start(args, format);
-    const int size = std::vswprintf(buffer.data(), buffer.size(), format, args);
-    va_end(args);
-    if (size >= 0 && static_cast<size_t>(size) < buffer.size()) {
-      text_.assign(buffer.data(), static_cast<size_t>(size));
-      return;
+  // Written out by hand: the C library's printf family would bring its
+  // floating-point and locale machinery into the program.
+  va_list args;
+  va_start(args, format);
+  std::wstring out;
+  for (const wchar_t* p = format; *p != L'\0'; ++p) {
+    if (*p != L'%') {
+      out += *p;
+      continue;
     }
-    // Too small (or a format the run-time refuses: give up at a megabyte).
-    if (buffer.size() >= (1u << 20)) {
-      text_.clear();
-      return;
+    const wchar_t* spec = p + 1;
+    if (*spec == L'%') {
+      out += L'%';
+      p = spec;
+    } else if (*spec == L'd') {
+      const int value = va_arg(args, int);
+      AppendDecimal(out, value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value),
+                    value < 0);
+      p = spec;
+    } else if (*spec == L'u') {
+      AppendDecimal(out, va_arg(args, unsigned), false);
+      p = spec;
+    } else if (spec[0] == L'l' && spec[1] == L'l' && spec[2] == L'u') {
+      AppendDecimal(out, va_arg(args, unsigned long long), false);
+      p = spec + 2;
+    } else if (*spec == L'c') {
+      out += static_cast<wchar_t>(va_arg(args, int));
+      p = spec;
+    } else {
+      out += L'%';  // not a conversion this program uses: kept as written
     }
-    buffer.resize(buffer.size() * 4);
   }
+  va_end(args);
+  text_ = std::move(out);
 }
 
 bool CString::LoadString(unsigned id) {

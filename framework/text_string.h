@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -52,7 +52,8 @@ class CString {
   // Against the program's own 8-bit text: equal when it decodes to this text.
   friend bool operator==(const CString& a, const char* cp936) { return a == CString(cp936); }
   friend bool operator==(const CString& a, const std::string& cp936) { return a == CString(cp936); }
-  // As UTF-8, for test output.
+  // As UTF-8, for test output: defined in the tests' support library
+  // (framework/testing/), so that the program links no streams.
   friend std::ostream& operator<<(std::ostream& out, const CString& s);
 
   // The last `count` characters (all of them when the string is shorter).

@@ -6,6 +6,7 @@
 
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
+#include "text/round_trip_cases.h"
 #include "text/source_document.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST(SourceDocumentTest, TheReportOfAUtf8FileIsTheReportOfItsBytes) {
       "/* \xE4\xB8\xAD\xE6\x96\x87 */\nint main() {\n  if (\xE5\x80\xBC[0] { return 1; }\n/* \xF0\x9F\x98\x80 */ }\n";
   const OpenedSource source{bytes, bytes.size()};
   const ShownDocument shown = ShowSource(source);
-  EXPECT_EQ(shown.encoding, kUtf8);
+  EXPECT_EQ(shown.encoding, (DocumentEncoding{TextEncoding::kUtf8, false, LineEnd::kLf}));
   EXPECT_EQ(BytesToCheck(shown.text, shown.encoding), NumberLines(bytes));
   EXPECT_EQ(RunMatchCheck(BytesToCheck(shown.text, shown.encoding)), RunMatchCheck(NumberLines(bytes)));
 }
@@ -79,12 +80,19 @@ TEST(SourceDocumentTest, OpenDropsTheBomAndSaveWritesItBack) {
   EXPECT_EQ(BytesToSave(EncodeDocument(shown.text, shown.encoding).bytes, shown.encoding), bytes);
 }
 
-TEST(SourceDocumentTest, AFileCutInsideACharacterAtTheLimitIsStillUtf8) {
-  std::string bytes(MAX_SOURCE_BYTES - 1, 'a');
-  bytes += "\xE4\xB8\xAD";  // the read stops after its first byte
-  const OpenedSource source{bytes.substr(0, MAX_SOURCE_BYTES), bytes.size()};
-  EXPECT_EQ(ShowSource(source).encoding, kUtf8);
-  // Cut by a NUL instead, the text is whole: the broken character is no UTF-8.
+// The made files of text/round_trip_cases.h through the source box's
+// UTF-16 and back.
+TEST(SourceDocumentTest, AFileShownAndSavedWithoutAnEditComesBack) {
+  for (const RoundTripCase& c : RoundTripCases()) {
+    SCOPED_TRACE(c.name);
+    const ShownDocument shown = ShowSource({c.bytes, c.bytes.size()});
+    const EncodedDocument encoded = EncodeDocument(shown.text, shown.encoding);
+    EXPECT_EQ(encoded.unencodable, 0u);
+    EXPECT_TRUE(BytesToSave(encoded.bytes, shown.encoding) == c.saved);
+  }
+}
+
+TEST(SourceDocumentTest, ANulEndsTheTextAndABrokenCharacterBeforeItIsNoUtf8) {
   const std::string with_nul = std::string("a\xE4\xB8", 3) + '\0' + "b";
   EXPECT_EQ(ShowSource({with_nul, with_nul.size()}).encoding, kGbk);
 }

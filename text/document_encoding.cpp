@@ -62,12 +62,22 @@ bool IsValidUtf8(std::string_view bytes, bool cut_at_end) {
   return true;
 }
 
-DocumentEncoding DetectEncoding(std::string_view bytes, bool cut_at_end) {
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return {TextEncoding::kUtf8, true};
+namespace {
+
+TextEncoding DetectTextEncoding(std::string_view bytes, bool cut_at_end) {
   bool non_ascii = false;
   for (const char b : bytes) non_ascii = non_ascii || static_cast<unsigned char>(b) >= 0x80;
-  if (non_ascii && IsValidUtf8(bytes, cut_at_end)) return {TextEncoding::kUtf8, false};
-  return {TextEncoding::kGbk, false};
+  return non_ascii && IsValidUtf8(bytes, cut_at_end) ? TextEncoding::kUtf8 : TextEncoding::kGbk;
+}
+
+}  // namespace
+
+DocumentEncoding DetectEncoding(std::string_view bytes, bool cut_at_end) {
+  DocumentEncoding encoding;
+  encoding.bom = bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom;
+  encoding.encoding = encoding.bom ? TextEncoding::kUtf8 : DetectTextEncoding(bytes, cut_at_end);
+  encoding.line_end = DetectLineEnd(bytes);
+  return encoding;
 }
 
 std::string_view WithoutBom(std::string_view bytes, const DocumentEncoding& encoding) {

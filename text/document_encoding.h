@@ -1,5 +1,5 @@
 // A document's encoding: how the bytes of a source file become the text of
-// the source box and back.
+// the source box and back, its line-end style (text/line_ends.h) included.
 //
 // Open decides it from the file's bytes (DetectEncoding): UTF-8 when they
 // begin with the UTF-8 byte order mark, or are valid UTF-8 and hold at least
@@ -17,15 +17,19 @@
 #include <string>
 #include <string_view>
 
+#include "text/line_ends.h"
+
 enum class TextEncoding { kGbk, kUtf8 };
 
 struct DocumentEncoding {
   TextEncoding encoding = TextEncoding::kGbk;
   // Whether the file begins with the UTF-8 byte order mark (kept on save).
   bool bom = false;
+  // How Save writes the line breaks.
+  LineEnd line_end = LineEnd::kCrLf;
 
   friend bool operator==(const DocumentEncoding& a, const DocumentEncoding& b) {
-    return a.encoding == b.encoding && a.bom == b.bom;
+    return a.encoding == b.encoding && a.bom == b.bom && a.line_end == b.line_end;
   }
 };
 
@@ -36,8 +40,8 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // breaks off counts as valid: the bytes are the start of a longer file.
 bool IsValidUtf8(std::string_view bytes, bool cut_at_end = false);
 
-// The encoding of a file that starts with `bytes` (see above); `cut_at_end`
-// as for IsValidUtf8.
+// The encoding of a file that starts with `bytes` (see above) and its
+// line-end style (DetectLineEnd); `cut_at_end` as for IsValidUtf8.
 DocumentEncoding DetectEncoding(std::string_view bytes, bool cut_at_end = false);
 
 // `bytes` without a leading byte order mark when `encoding` has one.

@@ -38,6 +38,8 @@ TEST(DetectEncodingTest, DecidesFromTheBytes) {
       {"cut inside a character, end of a longer file", "\xE4\xB8\xAD\xE4\xB8", true, kUtf8},
       {"cut inside a character, whole file", "\xE4\xB8\xAD\xE4\xB8", false, kGbk},
       {"cut after an invalid lead", "\xE4\xB8\xAD\xF8", true, kGbk},
+      {"LF line ends", "a\nb\n", false, {TextEncoding::kGbk, false, LineEnd::kLf}},
+      {"UTF-8, BOM, LF", "\xEF\xBB\xBF\xE4\xB8\xAD\n", false, {TextEncoding::kUtf8, true, LineEnd::kLf}},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectEncoding(c.bytes, c.cut_at_end), c.expected) << c.what;
 }

@@ -42,8 +42,8 @@ bool SaveStripsLineNumbers(std::string_view bytes) {
   return text.size() > 2 && text[0] == '\r' && text[1] == '\n' && SkipPrefix(text, 2) != 2;
 }
 
-SourceText TextToSave(std::string_view bytes) {
+SourceText TextToSave(std::string_view bytes, LineEnd style) {
   const std::string_view text = TextBeforeNul(bytes);
-  if (SaveStripsLineNumbers(text)) return StripLineNumbers(text);
-  return SourceText(text);
+  if (SaveStripsLineNumbers(text)) return WithLineEnds(StripLineNumbers(text), style);
+  return WithLineEnds(text, style);
 }

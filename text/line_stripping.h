@@ -3,13 +3,15 @@
 // A prefix is one or more ASCII digits and a dot, at the start of the text or
 // right after a line feed. Only such prefixes are removed: a line typed
 // without one, or whose prefix was deleted, is kept as it stands. So every
-// text that NumberLines makes strips back to the original bytes (with LF line
-// ends turned into CR LF), also after edits that keep the prefixes.
+// text that NumberLines makes strips back to the original bytes (with every
+// line break as CR LF), also after edits that keep the prefixes; the save
+// then writes the breaks in the document's style (text/line_ends.h).
 #pragma once
 
 #include <string_view>
 
 #include "engine/source_text.h"
+#include "text/line_ends.h"
 
 // The text in `bytes` (up to the first NUL) without its line-number prefixes.
 SourceText StripLineNumbers(std::string_view bytes);
@@ -19,5 +21,6 @@ SourceText StripLineNumbers(std::string_view bytes);
 // ("\r\n" and a prefix). Any other text is saved exactly as it stands.
 bool SaveStripsLineNumbers(std::string_view bytes);
 
-// What saving the text in `bytes` writes: stripped when SaveStripsLineNumbers, else as is.
-SourceText TextToSave(std::string_view bytes);
+// What saving the text in `bytes` writes: stripped when SaveStripsLineNumbers, else as is,
+// with every line break in `style`.
+SourceText TextToSave(std::string_view bytes, LineEnd style = LineEnd::kCrLf);

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 TEST(StripLineNumbersTest, NumberedTextsStripAsBefore) {
   const struct {
     std::string text;
@@ -67,15 +58,34 @@ TEST(SaveTest, StripsOnlyNumberedTexts) {
       {"\r\n2.ab", "\r\nab"},
       {"\r\n", "\r\n"},
       {"\r\nx.", "\r\nx."},
+      {"a\nb", "a\r\nb"},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToSave(c.text), c.saved) << c.text;
 }
 
-// Opening (numbering) and saving give back the file's bytes, with LF line
-// ends turned into CR LF.
+TEST(SaveTest, WritesEveryLineBreakInTheDocumentsStyle) {
+  const struct {
+    std::string text;
+    LineEnd style;
+    std::string saved;
+  } cases[] = {
+      {"1.x\r\n2.y\r\n3.", LineEnd::kLf, "x\ny\n"},
+      {"1.x\r\n2.y\r\n3.", LineEnd::kCrLf, "x\r\ny\r\n"},
+      {"1.x\r\r\n2.y", LineEnd::kLf, "x\r\ny"},
+      {"1.x\ry", LineEnd::kLf, "x\ry"},
+      {"int a;\r\nint b;", LineEnd::kLf, "int a;\nint b;"},
+      {"\r\n2.ab", LineEnd::kLf, "\nab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToSave(c.text, c.style), c.saved) << c.text;
+}
+
+// Opening (numbering) and saving give back the file's bytes with its line
+// breaks in the style saved (text/line_ends.h).
 void ExpectRoundTrip(const std::string& text) {
   ASSERT_EQ(text.find('\0'), std::string::npos);
-  EXPECT_EQ(TextToSave(NumberLines(text)), WithCrLf(text)) << testing::PrintToString(text);
+  const std::string numbered = NumberLines(text);
+  for (const LineEnd style : {LineEnd::kCrLf, LineEnd::kLf})
+    EXPECT_EQ(TextToSave(numbered, style), WithLineEnds(text, style)) << testing::PrintToString(text);
 }
 
 TEST(RoundTripTest, EveryShortTextOverTheTrickyBytes) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/source_text.h"
 #include "framework/file_exception.h"
@@ -43,13 +42,23 @@ void RemoveStaleTempFiles(const std::wstring& folder) {
   FindClose(search);
 }
 
+// `value` in decimal digits (std::to_wstring would bring in the C library's
+// printf).
+std::wstring Decimal(unsigned long value) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
 // A new, empty file of the save's own naming in `folder`; empty when the
 // folder refuses it.
 std::wstring CreateTempFileIn(const std::wstring& folder) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::wstring name = folder + kTempPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(++counter) + kTempSuffix;
+    std::wstring name = folder + kTempPrefix + Decimal(GetCurrentProcessId()) + L"-" + Decimal(++counter) + kTempSuffix;
     HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       CloseHandle(h);
@@ -125,12 +134,20 @@ std::size_t OpenedSource::ShownLength() const { return TextBeforeNul(bytes).size
 
 OpenedSource ReadSourceFile(const CString& path) {
   CFile file(path, CFile::modeRead | CFile::shareExclusive);
-  std::vector<char> buffer(MAX_SOURCE_BYTES);
-  const unsigned read = file.Read(buffer.data(), static_cast<unsigned>(buffer.size()));
   OpenedSource source{std::string(), file.GetLength()};
+  if (!source.TooLarge()) {
+    // The file is not shared, so its length holds while it is read.
+    source.bytes.resize(static_cast<std::size_t>(source.file_length));
+    std::size_t done = 0;
+    while (done < source.bytes.size()) {
+      const unsigned read = file.Read(&source.bytes[done], static_cast<unsigned>(source.bytes.size() - done));
+      if (read == 0) break;
+      done += read;
+    }
+    source.bytes.resize(done);
+    source.file_length = done;
+  }
   file.Close();
-  const std::uint64_t used = source.file_length < read ? source.file_length : read;
-  source.bytes.assign(buffer.data(), static_cast<std::size_t>(used));
   return source;
 }
 

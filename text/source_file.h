@@ -15,20 +15,25 @@
 #include "framework/text_string.h"
 #include "framework/file.h"
 
-// The size of the buffer a source file is read with: no byte beyond it is used.
-constexpr std::size_t MAX_SOURCE_BYTES = 100000;
+// The largest file the open command takes: 64 MiB, hundreds of times the
+// size of real source files; the source box would hold about twice as many
+// bytes of UTF-16, and Windows' edit box takes minutes to show that much.
+constexpr std::uint64_t kMaxSourceBytes = 64ULL * 1024 * 1024;
 
 struct OpenedSource {
-  std::string bytes;          // the bytes read, at most MAX_SOURCE_BYTES, NULs included
+  std::string bytes;          // the whole file, NULs included; empty when TooLarge()
   std::uint64_t file_length;  // the file's length
 
+  // Whether the file is larger than kMaxSourceBytes: then nothing was read.
+  bool TooLarge() const { return file_length > kMaxSourceBytes; }
   // How many bytes the text holds: those before the first NUL.
   std::size_t ShownLength() const;
-  // Whether the text ends before the file does (cut at the limit or a NUL).
-  bool IsCut() const { return ShownLength() < file_length; }
+  // Whether the text ends before the file does: at a NUL.
+  bool IsCut() const { return !TooLarge() && ShownLength() < file_length; }
 };
 
-// Opens `path` for reading (it must exist; no sharing) and reads it.
+// Opens `path` for reading (it must exist; no sharing) and reads all of it,
+// unless it is larger than kMaxSourceBytes.
 OpenedSource ReadSourceFile(const CString& path);
 
 // Writes a chunk of the output to the file being saved; a test seam.

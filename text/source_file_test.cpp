@@ -23,10 +23,10 @@ CFileException FailureOf(Action action) {
   return {-1, 0, "<no failure>"};
 }
 
-TEST(ReadSourceFileTest, ReadsAtMostTheLimitAndTellsWhatWasCut) {
+TEST(ReadSourceFileTest, ReadsTheWholeFileAndTellsWhereANulEndsTheText) {
   TempFolder folder;
-  const std::string exact(MAX_SOURCE_BYTES, 'a');
-  const std::string longer = exact + "b";
+  std::string large(1500000, 'a');
+  large.back() = 'z';
   const std::string with_nul("ab\0cd", 5);
   const struct {
     std::string content;
@@ -36,8 +36,7 @@ TEST(ReadSourceFileTest, ReadsAtMostTheLimitAndTellsWhatWasCut) {
   } cases[] = {
       {"", "", 0, false},
       {"int x;\r\n", "int x;\r\n", 8, false},
-      {exact, exact, MAX_SOURCE_BYTES, false},
-      {longer, exact, MAX_SOURCE_BYTES, true},
+      {large, large, large.size(), false},
       {with_nul, with_nul, 2, true},
   };
   for (const auto& c : cases) {
@@ -47,6 +46,23 @@ TEST(ReadSourceFileTest, ReadsAtMostTheLimitAndTellsWhatWasCut) {
     EXPECT_EQ(source.file_length, c.content.size());
     EXPECT_EQ(source.ShownLength(), c.shown);
     EXPECT_EQ(source.IsCut(), c.cut);
+    EXPECT_FALSE(source.TooLarge());
+  }
+}
+
+TEST(ReadSourceFileTest, AFileAboveTheBoundIsNotRead) {
+  TempFolder folder;
+  for (const std::uint64_t length : {kMaxSourceBytes, kMaxSourceBytes + 1}) {
+    {
+      CFile file(folder.Path("big.c"), CFile::modeCreate | CFile::modeWrite);
+      file.SetLength(length);  // grown without writing: quick
+      file.Close();
+    }
+    const OpenedSource source = ReadSourceFile(folder.Path("big.c"));
+    EXPECT_EQ(source.file_length, length);
+    EXPECT_EQ(source.TooLarge(), length > kMaxSourceBytes);
+    EXPECT_EQ(source.bytes.size(), source.TooLarge() ? 0 : length);
+    EXPECT_EQ(source.IsCut(), !source.TooLarge());  // all NULs
   }
 }
 
@@ -67,7 +83,7 @@ TEST(SaveSourceFileTest, WritesExactlyTheBytesAndNothingElse) {
       {"", "x\r\ny"},
       {"a much longer old content", "new"},
       {"old", ""},
-      {"", std::string(MAX_SOURCE_BYTES + 10, 'z')},
+      {"", std::string(1500000, 'z')},
   };
   for (const auto& c : cases) {
     folder.Write("a.c", c.old_content);

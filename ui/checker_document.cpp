@@ -1,5 +1,8 @@
 // The main dialog's document: the save command, and what the dialog knows
 // about the source box's edits (ui/kestrineDlg.h).
+#include <string>
+
+#include "framework/file_exception.h"
 #include "text/save_name.h"
 #include "text/source_document.h"
 #include "ui/kestrineDlg.h"
@@ -10,7 +13,28 @@ namespace {
 
 bool FileExists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
+// `path` made absolute, as the file system resolves it; empty when it cannot be.
+std::wstring FullPathOf(const CString& path) {
+  const DWORD size = GetFullPathNameW(path, 0, nullptr, nullptr);
+  if (size == 0) return {};
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path, size, full.data(), nullptr);
+  full.resize(length < size ? length : 0);
+  return full;
+}
+
+// Whether two full paths name the same file (Windows' names ignore case).
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  return !a.empty() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                            static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace
+
+void CCheckerDlg::RememberTextEnd(const CString& path, const OpenedSource& source) {
+  m_cutFile = source.IsCut() ? FullPathOf(path) : std::wstring();
+  m_bytesAfterNul = source.IsCut() ? source.file_length - source.ShownLength() : 0;
+}
 
 void CCheckerDlg::MarkSourceUnmodified(const CString& text) {
   m_unmodifiedSource = text.str();
@@ -18,7 +42,11 @@ void CCheckerDlg::MarkSourceUnmodified(const CString& text) {
 }
 
 void CCheckerDlg::ShowDocument(const CString& text, const DocumentEncoding& encoding) {
+  // A document put into the box is no edit: the diagnosis waits for a check.
+  KillTimer(m_hWnd, kLiveDiagnosisTimer);
+  m_settingSource = true;
   SetDlgItemText(IDC_SOURCE_EDIT, text);
+  m_settingSource = false;
   m_encoding = encoding;
   MarkSourceUnmodified(text);
 }
@@ -63,7 +91,8 @@ BOOL CCheckerDlg::SaveSource() {
                     static_cast<unsigned>(encoded.first_unencodable_line));
     switch (MessageBox(question, nullptr, MB_YESNOCANCEL | MB_ICONWARNING)) {
       case IDYES:
-        encoding = DocumentEncoding{TextEncoding::kUtf8, false};
+        encoding.encoding = TextEncoding::kUtf8;
+        encoding.bom = false;
         encoded = EncodeDocument(text.view(), encoding);
         break;
       case IDNO:
@@ -79,7 +108,22 @@ BOOL CCheckerDlg::SaveSource() {
     if (MessageBox(question, nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return FALSE;
   }
 
+  // The bytes from the file's NUL on were never shown: a save over that
+  // file drops them, only when the user says so.
+  const bool over_cut_file = SamePath(m_cutFile, FullPathOf(path));
+  if (over_cut_file) {
+    CString question;
+    question.Format(kDropAfterNulQuestionFormat, static_cast<unsigned long long>(m_bytesAfterNul));
+    if (MessageBox(ReplacePercentOne(question.view(), m_cutFile), nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
+        IDYES)
+      return FALSE;
+  }
+
   SaveSourceFile(path, BytesToSave(encoded.bytes, encoding));
+  if (over_cut_file) {
+    m_cutFile.clear();
+    m_bytesAfterNul = 0;
+  }
   m_encoding = encoding;
   MarkSourceUnmodified(text);
   return TRUE;

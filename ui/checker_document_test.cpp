@@ -21,7 +21,6 @@ const char* NameOf(const DocumentEncoding& e) {
   return e.bom ? "UTF-8 with BOM" : "UTF-8";
 }
 
-// Line ends as the save always made them: a line feed is written as CR LF.
 TEST_F(CheckerDlgTest, OpenShowsEachEncodingsTextChecksAndSavesItsBytes) {
   const struct {
     const char* what;
@@ -30,7 +29,9 @@ TEST_F(CheckerDlgTest, OpenShowsEachEncodingsTextChecksAndSavesItsBytes) {
     DocumentEncoding encoding;
   } cases[] = {
       {"UTF-8", "/* \xE4\xB8\xAD\xE6\x96\x87\xE6\xB3\xA8\xE9\x87\x8A */\r\nint \xE5\x80\xBC{;\r\n",
-       L"1./* 中文注释 */\r\r\n2.int 值{;\r\r\n3.", kUtf8},
+       L"1./* 中文注释 */\r\n2.int 值{;\r\n3.", kUtf8},
+      {"UTF-8, LF", "\xE4\xB8\xAD{\n}\n", L"1.中{\r\n2.}\r\n3.", {TextEncoding::kUtf8, false, LineEnd::kLf}},
+      {"GBK, LF, a lone CR", "\xD6\xD0\r{\n", L"1.中\r{\r\n2.", {TextEncoding::kGbk, false, LineEnd::kLf}},
       {"UTF-8 with a BOM", "\xEF\xBB\xBF// \xE4\xB8\xAD{", L"1.// 中{", kUtf8Bom},
       {"GBK", "/* \xD6\xD0\xCE\xC4 */ {", L"1./* 中文 */ {", kGbk},
       {"GBK with a byte it cannot decode", "a\xFF{", L"1.a\xF7FF{", kGbk},
@@ -50,13 +51,10 @@ TEST_F(CheckerDlgTest, OpenShowsEachEncodingsTextChecksAndSavesItsBytes) {
     const std::string body = c.encoding.bom ? c.bytes.substr(3) : c.bytes;
     EXPECT_EQ(dlg.Text(IDC_REPORT_EDIT), RunMatchCheck(NumberLines(body)));
 
-    // Saved unedited, the file's bytes come back (CR LF as numbering and
-    // saving have always made it: CR CR LF).
+    // Saved unedited, the file's bytes come back.
     chosen = folder.Path("out.c");
     dlg.Click(IDC_SAVE_FILE);
-    std::string expected = c.bytes;
-    for (size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) expected.insert(at, "\r");
-    EXPECT_EQ(folder.Read("out.c"), expected);
+    EXPECT_EQ(folder.Read("out.c"), c.bytes);
     EXPECT_TRUE(boxes.empty());
   }
 }

@@ -52,6 +52,9 @@ BEGIN_MESSAGE_MAP(CCheckerDlg, CDialog)
   ON_MESSAGE(kCaretMovedMessage, OnCaretMoved)
   ON_COMMAND(ID_NEXT_DIAGNOSIS, OnNextDiagnosis)
   ON_COMMAND(ID_PREVIOUS_DIAGNOSIS, OnPreviousDiagnosis)
+  ON_COMMAND(ID_GOTO_LINE, OnGotoLine)
+  ON_EN_CHANGE(IDC_SOURCE_EDIT, OnSourceChanged)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CCheckerDlg::OnInitDialog() {
@@ -113,11 +116,20 @@ void CCheckerDlg::OnOpenFile() {
 
 void CCheckerDlg::OpenPath(const CString& path) {
   const OpenedSource source = ReadSourceFile(path);
+  if (source.TooLarge()) {
+    // The box keeps what it holds.
+    CString message;
+    message.Format(kTooLargeFormat, static_cast<unsigned long long>(source.file_length),
+                   static_cast<unsigned long long>(kMaxSourceBytes));
+    MessageBox(ReplacePercentOne(message.view(), path.view()), nullptr, MB_OK | MB_ICONSTOP);
+    return;
+  }
   const ShownDocument document = ShowSource(source);
   ShowDocument(document.text, document.encoding);
   ShowOpenedFile(path);
+  RememberTextEnd(path, source);
 
-  // Saving over the same file would lose what was not read: say so.
+  // Saving over the same file would lose what is not shown: say so.
   if (source.IsCut()) {
     CString warning;
     warning.Format(kCutWarningFormat, static_cast<unsigned>(source.ShownLength()),

@@ -17,23 +17,30 @@
 //
 // Beyond the template, the window (ui/kestrineDlg_window.cpp):
 //  - grows by a status bar at the bottom: the diagnosis, the caret's line and
-//    column, the document's encoding, the opened file's name;
+//    column, the document's encoding and line-end style, the opened file's name;
 //  - after each check runs the C-aware diagnostics on the text as Save would
 //    write it, shows the first diagnosis in the status bar and selects the
 //    line of the fix in the source box; F8 / Shift+F8 go through the others;
+//  - runs them again once typing in the source box pauses (kLiveDiagnosisPause
+//    after the last edit), updating the status bar and F8's list without
+//    moving the caret; the report changes only on a check;
 //  - opens a file named on its command line, or dropped on it, as the open
 //    command does;
 //  - takes Ctrl+O, Ctrl+S and F5 for open, save and check;
+//  - goes to a line: Ctrl+G asks for its number; a double-click on a report
+//    line that names a source line selects that line;
 //  - lets its boxes follow its size (ui/window_layout.h), never smaller than
 //    it opened, fitted into the work area at start, and follows a move to a
 //    monitor of another DPI.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/afxwin.h"
 #include "framework/status_bar.h"
 #include "text/document_encoding.h"
+#include "text/source_file.h"
 #include "ui/diagnosis_cursor.h"
 #include "ui/window_layout.h"
 
@@ -96,6 +103,9 @@ class CCheckerDlg : public CDialog {
   // The save command; false when it wrote nothing (a dialog or question
   // cancelled).
   BOOL SaveSource();
+  // Remembers whether the text of the file opened from `path` ended at a
+  // NUL, so that a save over that file asks before dropping the rest.
+  void RememberTextEnd(const CString& path, const OpenedSource& source);
   // Puts `text` into the source box as the document, unchanged from now on.
   void ShowDocument(const CString& text, const DocumentEncoding& encoding);
   // The source box's text `text` is what the document holds from now on.
@@ -110,6 +120,15 @@ class CCheckerDlg : public CDialog {
   LRESULT OnCaretMoved(WPARAM wParam, LPARAM lParam);
   void OnNextDiagnosis();
   void OnPreviousDiagnosis();
+  // Ctrl+G: asks for a line (ui/goto_line_dlg.h) and selects it.
+  void OnGotoLine();
+  // After a double-click on the report box: selects the source line that
+  // the report line names under the pointer (ui/line_references.h); false
+  // when it names none.
+  bool GoToReportedLine();
+  // Selects line `number` (from 1) of the source box, prefix included, and
+  // scrolls it into view, as a diagnosis does.
+  void SelectSourceLine(int number);
 
   // The open command once the file is chosen (and unsaved edits were asked
   // about): reads `path` into the source box as the document, warns when
@@ -119,10 +138,14 @@ class CCheckerDlg : public CDialog {
   // diagnoses of the text before are gone.
   void ShowOpenedFile(const CString& path);
   // Runs the diagnostics on `numbered` (the source box's text) and shows the
-  // first diagnosis, or that all brackets pair.
-  void ShowDiagnoses(const CString& numbered);
-  // Shows the diagnosis the cursor is on and selects its line.
-  void ShowCurrentDiagnosis();
+  // first diagnosis, or that all brackets pair; with `select`, selects the
+  // line of its fix too.
+  void ShowDiagnoses(const CString& numbered, bool select = true);
+  // Shows the diagnosis the cursor is on; with `select`, selects its line.
+  void ShowCurrentDiagnosis(bool select = true);
+  // An edit of the source box: the diagnosis follows once typing pauses.
+  void OnSourceChanged();
+  void OnTimer(UINT_PTR id);
   void UpdateCaretStatus();
   void ShowEncoding();
   void SetStatus(int part, const std::wstring& text);
@@ -131,11 +154,19 @@ class CCheckerDlg : public CDialog {
   void SetUpWindow();
   void LayOut(int width, int height);
 
+  // The live diagnosis' timer, and how long typing pauses before it runs (ms).
+  static constexpr UINT_PTR kLiveDiagnosisTimer = 1;
+  static constexpr UINT kLiveDiagnosisPause = 330;
+
   CEdit m_editReport;
   CEdit m_editSource;
   HICON m_hIcon;
   DocumentEncoding m_encoding;
   std::wstring m_unmodifiedSource;
+  // The full path of the opened file when its text ended at a NUL, and how
+  // many bytes from the NUL on were not shown.
+  std::wstring m_cutFile;
+  std::uint64_t m_bytesAfterNul = 0;
 
   CStatusBarCtrl m_statusBar;
   DiagnosisCursor m_diagnoses;
@@ -145,6 +176,8 @@ class CCheckerDlg : public CDialog {
   UINT m_dpi = 96;
   CString m_openAtStart;
   int m_caretLine = -1;
+  // Set while the program itself puts a text into the source box.
+  bool m_settingSource = false;
   int m_caretColumn = -1;
 
   DECLARE_MESSAGE_MAP()

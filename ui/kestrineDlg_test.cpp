@@ -138,28 +138,6 @@ TEST_F(CheckerDlgTest, OpenFailuresEndInTheFileErrorBoxWithTheBoxesUnchanged) {
   }
 }
 
-TEST_F(CheckerDlgTest, OpeningACutFileShowsWhatWasReadAndWarns) {
-  const struct {
-    std::string content;
-    std::string shown;
-    std::string warning;
-  } cases[] = {
-      {std::string(100001, 'a'), "1." + std::string(100000, 'a'), "前 100000 个字节(文件共有 100001 个字节)"},
-      {std::string("ab\0cd", 5), "1.ab", "前 2 个字节(文件共有 5 个字节)"},
-  };
-  for (const auto& c : cases) {
-    boxes.clear();
-    folder.Write("cut.c", c.content);
-    chosen = folder.Path("cut.c");
-    dlg.Click(IDC_OPEN_FILE);
-    EXPECT_EQ(dlg.Text(IDC_SOURCE_EDIT), c.shown);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, folder.Path("cut.c") + " 只显示了" + c.warning +
-                                 "。\r\n后面的内容没有读入:另存到同一个文件会丢失它们。");
-    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-  }
-}
-
 TEST_F(CheckerDlgTest, SaveWritesTheStrippedTextUnderTheCName) {
   const struct {
     std::string chosen;

@@ -1,5 +1,6 @@
-// CCheckerDlg beyond its template: the status bar and the diagnosis, opening
-// from the command line and by drop, the keyboard, the layout.
+// CCheckerDlg beyond its template: the status bar and the diagnosis, going
+// to a line (Ctrl+G, a double-click on the report), opening from the command
+// line and by drop, the keyboard, the layout.
 #include <algorithm>
 #include <string>
 
@@ -8,18 +9,21 @@
 #include "text/box_position.h"
 #include "text/source_document.h"
 #include "ui/diagnosis_status.h"
+#include "ui/goto_line_dlg.h"
 #include "ui/kestrineDlg.h"
+#include "ui/line_references.h"
 #include "ui/saved_text_diagnoses.h"
 #include "ui/resource.h"
 #include "ui/window_messages.h"
 
 namespace {
 
-enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kFileNamePart, kPartCount };
+enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kLineEndPart, kFileNamePart, kPartCount };
 
 // The fixed parts' widths, in dialog units (the diagnosis takes the rest).
 constexpr int kCaretPartWidth = 90;
 constexpr int kEncodingPartWidth = 50;
+constexpr int kLineEndPartWidth = 60;
 constexpr int kFileNamePartWidth = 110;
 
 std::wstring WideFromUtf8(const std::string& text) {
@@ -34,6 +38,9 @@ std::wstring WideFromUtf8(const std::string& text) {
 std::wstring EncodingStatus(const DocumentEncoding& encoding) {
   return std::wstring(EncodingName(encoding)) + (encoding.bom ? L" BOM" : L"");
 }
+
+// "Windows (CRLF)" or "Unix (LF)", as Notepad names them.
+const wchar_t* LineEndStatus(LineEnd style) { return style == LineEnd::kLf ? L"Unix (LF)" : L"Windows (CRLF)"; }
 
 // The name of `path` without its folder.
 std::wstring FileNameOf(const std::wstring& path) {
@@ -69,6 +76,10 @@ bool MovesTheCaret(UINT message) {
 
 void CCheckerDlg::SetUpWindow() {
   m_dpi = WindowDpi(m_hWnd);
+  // The boxes take texts of any length (the template's default is 30 000
+  // characters of typing).
+  m_editSource.SetLimitText(0);
+  m_editReport.SetLimitText(0);
   if (!m_statusBar.Create(this, IDC_STATUS_BAR)) return;
   const int status_height = m_statusBar.Height();
 
@@ -123,11 +134,12 @@ void CCheckerDlg::LayOut(int width, int height) {
     MapDialogRect(m_hWnd, &r);
     return r.right;
   };
-  const int encoding_edge = width - across(kFileNamePartWidth);
+  const int line_end_edge = width - across(kFileNamePartWidth);
+  const int encoding_edge = line_end_edge - across(kLineEndPartWidth);
   const int caret_edge = encoding_edge - across(kEncodingPartWidth);
   const int diagnosis_edge = caret_edge - across(kCaretPartWidth);
   const int edges[kPartCount] = {std::max(0, diagnosis_edge), std::max(0, caret_edge), std::max(0, encoding_edge),
-                                 -1};
+                                 std::max(0, line_end_edge), -1};
   m_statusBar.SetParts(edges, kPartCount);
 }
 
@@ -159,7 +171,10 @@ void CCheckerDlg::SetStatus(int part, const std::wstring& text) {
   if (m_statusBar.m_hWnd != nullptr) m_statusBar.SetText(part, text);
 }
 
-void CCheckerDlg::ShowEncoding() { SetStatus(kEncodingPart, EncodingStatus(m_encoding)); }
+void CCheckerDlg::ShowEncoding() {
+  SetStatus(kEncodingPart, EncodingStatus(m_encoding));
+  SetStatus(kLineEndPart, LineEndStatus(m_encoding.line_end));
+}
 
 void CCheckerDlg::ShowOpenedFile(const CString& path) {
   m_diagnoses.Clear();
@@ -169,27 +184,72 @@ void CCheckerDlg::ShowOpenedFile(const CString& path) {
   UpdateCaretStatus();
 }
 
-void CCheckerDlg::ShowDiagnoses(const CString& numbered) {
+void CCheckerDlg::ShowDiagnoses(const CString& numbered, bool select) {
+  // The diagnoses are now those of this text: a pending live update is moot.
+  KillTimer(m_hWnd, kLiveDiagnosisTimer);
   m_diagnoses.Reset(DiagnoseTextToSave(BytesToCheck(numbered.view(), m_encoding)));
   if (m_diagnoses.Empty()) {
     SetStatus(kDiagnosisPart, WideFromUtf8(kAllPairedStatus));
     return;
   }
-  ShowCurrentDiagnosis();
+  ShowCurrentDiagnosis(select);
 }
 
-void CCheckerDlg::ShowCurrentDiagnosis() {
+void CCheckerDlg::ShowCurrentDiagnosis(bool select) {
   if (m_diagnoses.Empty()) return;
   const diag::Diagnostic& d = m_diagnoses.Current();
   SetStatus(kDiagnosisPart, WideFromUtf8(DiagnosisStatus(d, m_diagnoses.Index() + 1, m_diagnoses.Count())));
+  if (select) SelectSourceLine(FixLine(d));
+}
+
+void CCheckerDlg::OnSourceChanged() {
+  if (m_settingSource) return;
+  // A new edit starts the pause again.
+  SetTimer(m_hWnd, kLiveDiagnosisTimer, kLiveDiagnosisPause, nullptr);
+}
+
+void CCheckerDlg::OnTimer(UINT_PTR id) {
+  if (id != kLiveDiagnosisTimer) return;
   CString text;
   GetDlgItemText(IDC_SOURCE_EDIT, text);
-  const BoxRange line = BoxLine(BytesToCheck(text.view(), m_encoding), FixLine(d), m_encoding.encoding);
+  ShowDiagnoses(text, false);
+}
+
+void CCheckerDlg::SelectSourceLine(int number) {
+  CString text;
+  GetDlgItemText(IDC_SOURCE_EDIT, text);
+  const BoxRange line = BoxLine(BytesToCheck(text.view(), m_encoding), number, m_encoding.encoding);
   HWND source = GetDlgItem(IDC_SOURCE_EDIT);
   ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(source), TRUE);
   ::SendMessageW(source, EM_SETSEL, static_cast<WPARAM>(line.start), static_cast<LPARAM>(line.end));
   ::SendMessageW(source, EM_SCROLLCARET, 0, 0);
   UpdateCaretStatus();
+}
+
+void CCheckerDlg::OnGotoLine() {
+  HWND source = GetDlgItem(IDC_SOURCE_EDIT);
+  const auto count = static_cast<int>(::SendMessageW(source, EM_GETLINECOUNT, 0, 0));
+  CGotoLineDlg dialog(this, std::max(1, std::min(m_caretLine, count)), count);
+  if (dialog.DoModal() == IDOK) SelectSourceLine(dialog.Line());
+}
+
+bool CCheckerDlg::GoToReportedLine() {
+  HWND report = GetDlgItem(IDC_REPORT_EDIT);
+  // The double-click's first click has put the caret under the pointer.
+  DWORD caret = 0;
+  ::SendMessageW(report, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+  const auto line = static_cast<WPARAM>(::SendMessageW(report, EM_LINEFROMCHAR, caret, 0));
+  const auto line_start = static_cast<DWORD>(::SendMessageW(report, EM_LINEINDEX, line, 0));
+  const auto length = static_cast<size_t>(::SendMessageW(report, EM_LINELENGTH, line_start, 0));
+  // EM_GETLINE takes the buffer's size in its first character.
+  std::wstring text(std::max<size_t>(length, 1), L'\0');
+  text[0] = static_cast<wchar_t>(std::min<size_t>(length, 0xFFFF));
+  const auto got = static_cast<size_t>(::SendMessageW(report, EM_GETLINE, line, reinterpret_cast<LPARAM>(text.data())));
+  text.resize(std::min(got, length));
+  const int named = ReportLineAt(std::wstring_view(text), caret - line_start);
+  if (named == 0) return false;
+  SelectSourceLine(named);
+  return true;
 }
 
 void CCheckerDlg::OnNextDiagnosis() {
@@ -252,11 +312,15 @@ BOOL CCheckerDlg::PreTranslateMessage(MSG* msg) {
       if (ctrl && !shift && !alt && msg->wParam == 'S') command = MAKEWPARAM(IDC_SAVE_FILE, BN_CLICKED);
       if (!ctrl && !shift && !alt && msg->wParam == VK_F5) command = MAKEWPARAM(IDC_CHECK_MATCH, BN_CLICKED);
       if (!ctrl && !alt && msg->wParam == VK_F8) command = MAKEWPARAM(shift ? ID_PREVIOUS_DIAGNOSIS : ID_NEXT_DIAGNOSIS, 0);
+      if (ctrl && !shift && !alt && msg->wParam == 'G') command = MAKEWPARAM(ID_GOTO_LINE, 0);
       if (command != 0) {
         PostMessageW(m_hWnd, WM_COMMAND, command, 0);
         return TRUE;
       }
     }
+    // A double-click on a report line that names a source line goes there.
+    if (msg->hwnd == GetDlgItem(IDC_REPORT_EDIT) && msg->message == WM_LBUTTONDBLCLK && GoToReportedLine())
+      return TRUE;
     if (msg->hwnd == GetDlgItem(IDC_SOURCE_EDIT) && MovesTheCaret(msg->message) &&
         (msg->message != WM_MOUSEMOVE || (msg->wParam & MK_LBUTTON) != 0)) {
       PostMessageW(m_hWnd, kCaretMovedMessage, 0, 0);

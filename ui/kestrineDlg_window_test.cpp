@@ -22,7 +22,7 @@
 
 namespace {
 
-enum Part { kDiagnosisPart, kCaretPart, kEncodingPart, kFileNamePart };
+enum Part { kDiagnosisPart, kCaretPart, kEncodingPart, kLineEndPart, kFileNamePart };
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -138,6 +138,7 @@ TEST_F(WindowTest, TheStatusBarNamesTheFileAndShowsTheDiagnosisAndTheCaret) {
   Click(IDC_OPEN_FILE);
   EXPECT_EQ(Status(kFileNamePart), L"lost brace.c");
   EXPECT_EQ(Status(kEncodingPart), L"GBK");
+  EXPECT_EQ(Status(kLineEndPart), L"Unix (LF)");
   EXPECT_EQ(Status(kDiagnosisPart), L"");
   EXPECT_EQ(Status(kCaretPart), L"第 1 行，第 1 列");
 
@@ -161,6 +162,7 @@ TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
   chosen = CString(folder.Path(std::wstring(L"\u4e2d\u6587.c")));
   Click(IDC_OPEN_FILE);
   EXPECT_EQ(Status(kEncodingPart), L"UTF-8 BOM");
+  EXPECT_EQ(Status(kLineEndPart), L"Unix (LF)");
   EXPECT_EQ(Status(kFileNamePart), L"\u4e2d\u6587.c");
 
   Click(IDC_CHECK_MATCH);
@@ -270,6 +272,111 @@ TEST_F(WindowTest, ADroppedFileThatCannotBeReadShowsTheFileError) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[1].find(L"missing.c"), std::wstring::npos) << Utf8ForDisplay(boxes[1]);
   EXPECT_EQ(Source(), CString(L"1.kept"));
+}
+
+
+
+// The go-to-line dialog, answered from inside its modal loop: each timer
+// tick types the next number and presses OK.
+std::vector<std::wstring> g_typed_lines;
+
+void CALLBACK AnswerGotoLine(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowW(L"#32770", L"转到指定行");
+  if (dialog == nullptr || !IsWindowEnabled(dialog)) return;
+  if (g_typed_lines.empty()) {
+    KillTimer(nullptr, timer);
+    return;
+  }
+  SetDlgItemTextW(dialog, IDC_GOTO_LINE_EDIT, g_typed_lines.front().c_str());
+  g_typed_lines.erase(g_typed_lines.begin());
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+TEST_F(WindowTest, CtrlGAsksForALineAndSelectsIt) {
+  folder.Write("lines.c", "int a;\nint b;\nint c;\nint d;\n");
+  chosen = folder.Path("lines.c");
+  Click(IDC_OPEN_FILE);
+  // Out of range first: it says so and the dialog stays for another number.
+  g_typed_lines = {L"99", L"3"};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, AnswerGotoLine);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  Key(Item(IDC_SOURCE_EDIT), 'G');
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  KillTimer(nullptr, timer);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"行号超出范围：请输入 1 到 5 之间的行号。");
+  const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 3, TextEncoding::kGbk);
+  const auto [start, end] = SourceSelection();
+  EXPECT_EQ(start, line.start);
+  EXPECT_EQ(end, line.end);
+  EXPECT_EQ(Status(kCaretPart), L"第 3 行，第 7 列");
+}
+
+TEST_F(WindowTest, ADoubleClickOnAReportLineSelectsTheLineItNames) {
+  folder.Write("lost.c", "int main(void) {\n  if (1) {\n    return 0;\n}\n");
+  chosen = folder.Path("lost.c");
+  Click(IDC_OPEN_FILE);
+  Click(IDC_CHECK_MATCH);
+  HWND report = Item(IDC_REPORT_EDIT);
+  CString text;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, text);
+  // "1行(成功可忽略)、2行(成功可忽略)、{}匹配失败!!!!...请检查第4行)": on the "2".
+  const std::size_t at = text.str().find(L"2行");
+  ASSERT_NE(at, std::wstring::npos) << Utf8ForDisplay(text.view());
+  SendMessageW(report, EM_SETSEL, at, at);
+  PostMessageW(report, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  Pump();
+  const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 2, TextEncoding::kGbk);
+  const auto [start, end] = SourceSelection();
+  EXPECT_EQ(start, line.start);
+  EXPECT_EQ(end, line.end);
+  EXPECT_EQ(GetFocus(), Item(IDC_SOURCE_EDIT));
+
+  // A line that names none leaves the source box alone.
+  SendMessageW(Item(IDC_SOURCE_EDIT), EM_SETSEL, 0, 0);
+  const std::size_t success = text.str().find(L"[]");
+  SendMessageW(report, EM_SETSEL, success, success);
+  PostMessageW(report, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  Pump();
+  EXPECT_EQ(SourceSelection(), (std::pair<DWORD, DWORD>(0, 0)));
+}
+TEST_F(WindowTest, TheDiagnosisFollowsAnEditOnceTypingPauses) {
+  folder.Write("live.c", "int main(void) {\n  if (1) {\n    return 0;\n}\n");
+  chosen = folder.Path("live.c");
+  Click(IDC_OPEN_FILE);
+  // Opening is no edit: nothing is diagnosed before a check.
+  const DWORD opened = GetTickCount();
+  while (GetTickCount() - opened < 600) {
+    Pump();
+    Sleep(20);
+  }
+  EXPECT_EQ(Status(kDiagnosisPart), L"");
+  Click(IDC_CHECK_MATCH);
+  CString report;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, report);
+  EXPECT_NE(Status(kDiagnosisPart).find(L"缺少 '}'"), std::wstring::npos) << Utf8ForDisplay(Status(kDiagnosisPart));
+
+  // Close the "if" block where the user types: after "return 0;".
+  HWND source = Item(IDC_SOURCE_EDIT);
+  const std::size_t at = Source().str().find(L"return 0;") + 9;
+  SendMessageW(source, EM_SETSEL, at, at);
+  SendMessageW(source, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n  }"));
+  const auto typed = SourceSelection();
+  const DWORD start = GetTickCount();
+  while (Status(kDiagnosisPart) != L"按 C 语法检查：括号和注释都已配对" && GetTickCount() - start < 10000) {
+    Pump();
+    Sleep(20);
+  }
+  EXPECT_EQ(Status(kDiagnosisPart), L"按 C 语法检查：括号和注释都已配对");
+  // The caret stays where the user typed; the report waits for a check.
+  EXPECT_EQ(SourceSelection(), typed);
+  CString report_after;
+  dlg.GetDlgItemText(IDC_REPORT_EDIT, report_after);
+  EXPECT_EQ(report_after, report);
 }
 
 }  // namespace

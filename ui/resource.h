@@ -6,6 +6,7 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_CHECKER_DIALOG 102
+#define IDD_GOTO_LINE 103
 #define IDR_MAINFRAME 128
 
 #define IDC_OPEN_FILE 1000
@@ -16,10 +17,12 @@
 #define IDC_SOURCE_EDIT 1006
 #define IDC_REPORT_EDIT 1007
 #define IDC_STATUS_BAR 1008
+#define IDC_GOTO_LINE_EDIT 1009
 
-// Commands of the keyboard alone (F8, Shift+F8).
+// Commands of the keyboard alone (F8, Shift+F8, Ctrl+G).
 #define ID_NEXT_DIAGNOSIS 32800
 #define ID_PREVIOUS_DIAGNOSIS 32801
+#define ID_GOTO_LINE 32802
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

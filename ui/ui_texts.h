@@ -17,11 +17,22 @@ inline constexpr wchar_t kNotesMessage[] =
 // appended after the save dialog; "%1" is the file's full name.
 inline constexpr wchar_t kReplaceQuestion[] = L"%1 已存在。\r\n要替换它吗?";
 
-// Said after opening a file whose text was cut; the numbers are the bytes
-// shown and the file's length, "%1" is the file's name.
+// Said after opening a file whose text ends at a NUL byte; the numbers are
+// the bytes shown and the file's length, "%1" is the file's name.
 inline constexpr wchar_t kCutWarningFormat[] =
     L"%%1 只显示了前 %u 个字节(文件共有 %llu 个字节)。\r\n"
-    L"后面的内容没有读入:另存到同一个文件会丢失它们。";
+    L"第一个 NUL 字节之后的内容没有显示:另存到同一个文件会丢失它们。";
+
+// Asked before a save over the file whose text ended at a NUL byte; the
+// number is how many bytes from the NUL on the save drops, "%1" the file's
+// full name.
+inline constexpr wchar_t kDropAfterNulQuestionFormat[] =
+    L"%%1 中第一个 NUL 字节起的 %llu 个字节没有显示，保存会丢失它们。\r\n要保存吗?";
+
+// Said instead of opening a file larger than the program takes; the
+// numbers are the file's length and the bound, "%1" is the file's name.
+inline constexpr wchar_t kTooLargeFormat[] =
+    L"%%1 有 %llu 个字节，超过了能打开的上限 %llu 个字节，没有打开。";
 
 // The filter of both file dialogs.
 inline constexpr wchar_t kAllFilesFilter[] = L"All Files(*.*)|*.*||";
@@ -34,3 +45,7 @@ inline constexpr wchar_t kSaveChangesQuestion[] = L"要保存对源文件的修�
 // cannot be stored, and the line of the first.
 inline constexpr wchar_t kUnencodableQuestionFormat[] =
     L"此文本中有 %u 个字符无法以 GBK 编码保存（第一个在第 %u 行）。\r\n要改用 UTF-8 编码保存吗？";
+
+// Said when the go-to-line dialog gets no line of the text; the number is
+// the text's line count.
+inline constexpr wchar_t kLineOutOfRangeFormat[] = L"行号超出范围：请输入 1 到 %d 之间的行号。";

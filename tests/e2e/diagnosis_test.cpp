@@ -15,7 +15,7 @@
 
 namespace {
 
-enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kFileNamePart };
+enum StatusPart { kDiagnosisPart, kCaretPart, kEncodingPart, kLineEndPart, kFileNamePart };
 
 // Whether line `line` of the source box is selected, prefix included, line
 // break excluded.

@@ -88,6 +88,11 @@ void KestrineTest::OpenFile(std::wstring_view name) {
   Settle(file_dialog);
 }
 
+void KestrineTest::OpenEmptyDocument() {
+  folder_->Write(L"empty document.c", "");
+  OpenFile(L"empty document.c");
+}
+
 void KestrineTest::CancelOpen() {
   const HWND file_dialog = ClickOpen();
   ASSERT_NE(file_dialog, nullptr) << "no open dialog came up";

@@ -37,8 +37,9 @@ class KestrineTest : public ::testing::Test {
   HWND Item(int id) const { return app_.Item(id); }
   std::string Source() const;
   std::string Report() const;
-  // Part `part` of the status bar (0 diagnosis, 1 caret, 2 encoding, 3 file
-  // name); parts after the first only where CanReachProcessMemory.
+  // Part `part` of the status bar (0 diagnosis, 1 caret, 2 encoding, 3 line
+  // end style, 4 file name); parts after the first only where
+  // CanReachProcessMemory.
   std::wstring Status(int part) const;
   // Skips the test's checks of the later status bar parts where they
   // cannot be read: true when they can.
@@ -51,6 +52,9 @@ class KestrineTest : public ::testing::Test {
   // a message box. When the program first asks about unsaved edits (a text
   // the test put into the source box), the answer is No.
   void OpenFile(std::wstring_view name);
+  // Opens an empty file, so that the document is what a fresh program has
+  // (GBK, CR LF line ends), whatever an earlier test opened in it.
+  void OpenEmptyDocument();
   // Clicks open (answering No to a question about unsaved edits) and
   // cancels the open dialog.
   void CancelOpen();

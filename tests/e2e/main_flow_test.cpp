@@ -50,7 +50,7 @@ TEST_F(KestrineTest, OpenCheckEditSaveAndOpenAgain) {
   EXPECT_FALSE(HasMessageBox(Dialog()));
   const auto saved = folder_->Read(L"fixed.c");
   ASSERT_TRUE(saved.has_value()) << "fixed.c was not written";
-  EXPECT_EQ(*saved, TextToSave(edited));
+  EXPECT_EQ(*saved, TextToSave(edited, LineEnd::kLf));  // the sample's LF line ends kept
 
   SetSource("");
   OpenFile(L"fixed.c");

@@ -1,5 +1,6 @@
-// Opening files through the real open dialog: the numbered text, the limit
-// of 100000 bytes, the NUL end and the warning about a shortened text.
+// Opening files through the real open dialog: the numbered text, a file
+// larger than the old limit of 100000 bytes shown whole, the NUL end and the
+// warning about a shortened text.
 #include <string>
 
 #include "engine/source_text.h"
@@ -13,7 +14,7 @@ namespace {
 struct OpenCase {
   const char* name;
   std::string bytes;
-  size_t shown;  // bytes before the first NUL, within the first 100000
+  size_t shown;  // bytes before the first NUL
 };
 
 std::string WithNul(const std::string& before, const std::string& after) { return before + '\0' + after; }
@@ -22,8 +23,7 @@ const OpenCase kOpenCases[] = {
     {"Sample", SampleCProgram(), SampleCProgram().size()},
     {"Empty", "", 0},
     {"CrLfLines", "int a;\r\nint b;\r\n", 16},
-    {"Exactly100000", GeneratedCFile(100000), 100000},
-    {"Longer", GeneratedCFile(100001), 100000},
+    {"Over100000", GeneratedCFile(300000), 300000},
     {"NulInside", WithNul("int x = 1;", "int y = (2;\n"), 10},
 };
 
@@ -47,7 +47,7 @@ TEST_P(OpenFileTest, ShowsNumberedTextAndLeavesReport) {
   } else {
     EXPECT_FALSE(HasMessageBox(Dialog()));
   }
-  const std::string expected = NumberLines(TextBeforeNul(std::string_view(c.bytes).substr(0, 100000)));
+  const std::string expected = NumberLines(TextBeforeNul(c.bytes));
   const std::string shown = Source();
   EXPECT_EQ(shown.size(), expected.size());
   EXPECT_TRUE(shown == expected) << "the source box differs from the numbered file";

@@ -26,6 +26,7 @@ TEST_F(KestrineTest, SaveAddsDotCUnlessTheNameEndsInIt) {
       {L"upper.C", L"upper.C.c"},
       {L"other.cpp", L"other.cpp.c"},
   };
+  OpenEmptyDocument();  // the text below is saved with CR LF line ends
   SetSource(kNumbered);
   std::set<std::wstring> expected_names;
   for (const auto& c : cases) {
@@ -35,6 +36,7 @@ TEST_F(KestrineTest, SaveAddsDotCUnlessTheNameEndsInIt) {
     EXPECT_EQ(folder_->Read(c.written), kStripped);
     expected_names.insert(c.written);
   }
+  expected_names.insert(L"empty document.c");
   EXPECT_EQ(folder_->Names(), expected_names);
   EXPECT_EQ(Source(), kNumbered) << "saving changes the source box";
 }
@@ -50,6 +52,7 @@ TEST_F(KestrineTest, SaveWritesTheTextWithoutItsPrefixes) {
       {"1.a\r\n2.", "a\r\n"},
       {"1.\xc0\xa8\xba\xc5()", "\xc0\xa8\xba\xc5()"},  // GBK bytes pass unchanged
   };
+  OpenEmptyDocument();  // saved with CR LF line ends
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

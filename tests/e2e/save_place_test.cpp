@@ -54,6 +54,7 @@ TEST_F(SavePlaceTest, WhereTheFolderRefusesNewFilesTheFileIsWrittenInPlace) {
   const HANDLE probe = CreateFileW((folder + L"\\probe.c").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_EQ(probe, INVALID_HANDLE_VALUE) << "the folder takes new files";
 
+  OpenEmptyDocument();  // saved with CR LF line ends
   // Longer than the old content, then shorter: grown, then cut to length.
   for (const char* text : {"1.int grown_in_place = 1;\r\n2.", "1.int c;"}) {
     SCOPED_TRACE(text);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFileNamePart = 3;
+constexpr int kFileNamePart = 4;
 
 TEST_F(KestrineTest, OpensTheFileNamedOnTheCommandLine) {
   const std::wstring name = L"named on the line.c";
@@ -72,7 +72,7 @@ TEST_F(KestrineTest, CtrlOOpensF5ChecksCtrlSSaves) {
   ASSERT_NE(file_dialog, nullptr) << "Ctrl+S opened no save dialog";
   ASSERT_TRUE(ChooseFileName(file_dialog, FullPath(L"saved")));
   Settle(file_dialog);
-  EXPECT_EQ(folder_->Read(L"saved.c"), TextToSave(numbered));
+  EXPECT_EQ(folder_->Read(L"saved.c"), SampleCProgram());  // its LF line ends kept
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 //     by the 126-byte separator line: three bracket sections ending in their
 //     kind's status line, then the comment pass's one status line;
 //   - the check is deterministic and ignores everything from the first NUL;
-//   - opening and saving give the text back with each LF turned into CR LF:
-//     TextToSave(NumberLines(t)) for t, the bytes before the first NUL;
-//   - stripping never adds bytes.
+//   - opening and saving give the text back with its line breaks in the
+//     style saved: TextToSave(NumberLines(t), style) for t, the bytes before
+//     the first NUL, is t with each LF (and the CR before it) as that style,
+//     and a file whose breaks are all of one style comes back unchanged;
+//   - the line-end style never changes the report;
+//   - stripping never adds bytes, nor does a save in LF style.
 // A broken invariant aborts, which libFuzzer reports as a crash.
 #include <array>
 #include <cstddef>
@@ -21,6 +24,7 @@
 #include "engine/match_check.h"
 #include "engine/report_messages.h"
 #include "engine/source_text.h"
+#include "text/line_ends.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
 
@@ -38,12 +42,17 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// `text` with every line feed preceded by a carriage return.
-std::string WithCrLf(std::string_view text) {
+// `text` with every line break ("\r\n" or "\n") written as `line_break`,
+// spelled out byte by byte.
+std::string WithBreaks(std::string_view text, std::string_view line_break) {
   std::string out;
-  for (const char c : text) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n') {
+      out.append(line_break);
+    } else {
+      out.push_back(text[i]);
+    }
   }
   return out;
 }
@@ -103,11 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SourceText numbered = NumberLines(bytes);
   Require(numbered == NumberLines(text), "numbering ends at the first NUL");
   RequireReportShape(RunMatchCheck(numbered));
-  Require(TextToSave(numbered) == WithCrLf(text), "opening and saving give the text back, LF as CR LF");
+  const std::string crlf = WithBreaks(text, "\r\n");
+  const std::string lf = WithBreaks(text, "\n");
+  Require(TextToSave(numbered, LineEnd::kCrLf) == crlf, "opening and saving give the text back, breaks as CR LF");
+  Require(TextToSave(numbered, LineEnd::kLf) == lf, "opening and saving give the text back, breaks as LF");
+  if (text == crlf || text == lf)
+    Require(TextToSave(numbered, DetectLineEnd(text)) == text, "a file of one line-end style comes back unchanged");
+  Require(RunMatchCheck(NumberLines(crlf)) == RunMatchCheck(NumberLines(text)), "the style never changes the report");
 
   // The text as edited in the source box, saved.
   Require(StripLineNumbers(bytes).size() <= text.size(), "stripping never adds bytes");
-  const SourceText saved = TextToSave(bytes);
-  Require(saved.size() <= text.size(), "saving never adds bytes");
+  Require(TextToSave(bytes, LineEnd::kLf).size() <= text.size(), "saving in LF style never adds bytes");
   return 0;
 }
