@@ -47,6 +47,11 @@ TEST_F(CheckCommandTest, NumberAndStripPrintTextsAndAlwaysSucceed) {
   EXPECT_EQ(out_, "a(\r\nb\r\nc");
   EXPECT_EQ(Run({"--strip"}, "x\r\n2.y"), 0);
   EXPECT_EQ(out_, "x\r\n2.y");
+  // A file with LF line ends is saved with LF line ends.
+  EXPECT_EQ(Run({"--strip", "--line-end=lf"}, "1.a(\r\n2.b\r\n3.\r\n"), 0);
+  EXPECT_EQ(out_, "a(\nb\n\n");
+  EXPECT_EQ(Run({"--strip", "--line-end", "crlf"}, "1.a(\n2.b"), 0);
+  EXPECT_EQ(out_, "a(\r\nb");
 }
 
 TEST_F(CheckCommandTest, SeveralFilesAreTitled) {

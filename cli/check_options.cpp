@@ -8,11 +8,12 @@ namespace {
 // The options that take a value (--color takes one only after '=').
 bool TakesValue(const std::string& name) {
   return name == "--format" || name == "--lang" || name == "--max-errors" || name == "--column-unit" ||
-         name == "--ext" || name == "--exclude" || name == "--files-from" || name == "--jobs" || name == "-j";
+         name == "--line-end" || name == "--ext" || name == "--exclude" || name == "--files-from" || name == "--jobs" || name == "-j";
 }
 
 bool IsReportOption(const std::string& name) {
-  return name == "--report" || name == "--as-is" || name == "--utf8" || name == "--number" || name == "--strip";
+  return name == "--report" || name == "--as-is" || name == "--utf8" || name == "--number" || name == "--strip" ||
+         name == "--line-end";
 }
 
 bool IsDiagnosticsOption(const std::string& name) {
@@ -149,6 +150,13 @@ class Parser {
       }
     } else if (name == "--color") {
       Color(value);
+    } else if (name == "--line-end") {
+      if (value == "crlf" || value == "lf") {
+        o_.lf_line_ends = value == "lf";
+        lineEndGiven_ = true;
+      } else {
+        parsed_.error = "--line-end: '" + value + "' is none of crlf, lf";
+      }
     } else {
       Input(name, value);
     }
@@ -217,6 +225,8 @@ class Parser {
     } else if (numberOrStrip && (o_.as_is || o_.utf8)) {
       parsed_.error = std::string(o_.as_is ? "--as-is" : "--utf8") + " applies to the report, not to " +
                       (o_.output == CheckOptions::Output::kNumbered ? "--number" : "--strip");
+    } else if (lineEndGiven_ && o_.output != CheckOptions::Output::kStripped) {
+      parsed_.error = "--line-end applies to --strip only";
     } else if (columnUnitGiven_ && o_.format == CheckOptions::Format::kSarif) {
       parsed_.error = "--column-unit does not apply to --format=sarif, whose columns count characters";
     } else if (!textOption_.empty() && o_.format != CheckOptions::Format::kText) {
@@ -234,6 +244,7 @@ class Parser {
   std::string diagnosticsOption_;
   std::string textOption_;
   bool columnUnitGiven_ = false;
+  bool lineEndGiven_ = false;
 };
 
 }  // namespace

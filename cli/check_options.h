@@ -34,6 +34,7 @@ struct CheckOptions {
   Output output = Output::kDiagnostics;
   bool as_is = false;  // report: check the text as it stands, without numbering it
   bool utf8 = false;   // report: in UTF-8 with LF line ends
+  bool lf_line_ends = false;  // --strip: the document's line ends are LF (--line-end=lf), not CR LF
   bool help = false;
   bool version = false;
 

@@ -89,6 +89,8 @@ TEST(CheckOptionsTest, BadCommandLines) {
       {{"--utf8", "--number"}, "--utf8 applies to the report, not to --number"},
       {{"--strip", "--as-is"}, "--as-is applies to the report, not to --strip"},
       {{"--max-errors", "3", "--strip"}, "--max-errors applies to the diagnostics, not to --strip"},
+      {{"--strip", "--line-end=cr"}, "--line-end: 'cr' is none of crlf, lf"},
+      {{"--number", "--line-end=lf"}, "--line-end applies to --strip only"},
       {{"--format=json", "--no-source"}, "--no-source applies to --format=text only"},
       {{"--color", "--format=sarif"}, "--color applies to --format=text only"},
       {{"--color=sometimes"}, "--color: 'sometimes' is none of auto, always, never"},

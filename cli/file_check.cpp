@@ -21,7 +21,7 @@ void Check(const CheckOptions& options, std::string&& bytes, FileCheck& check) {
       check.output = NumberLines(bytes);
       return;
     case CheckOptions::Output::kStripped:
-      check.output = TextToSave(bytes);
+      check.output = TextToSave(bytes, options.lf_line_ends ? LineEnd::kLf : LineEnd::kCrLf);
       return;
     case CheckOptions::Output::kReport:
     case CheckOptions::Output::kDiagnostics:

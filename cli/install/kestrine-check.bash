@@ -7,6 +7,7 @@ _kestrine_check() {
     --format) COMPREPLY=($(compgen -W "text json sarif github" -- "$cur")); return ;;
     --lang) COMPREPLY=($(compgen -W "en zh" -- "$cur")); return ;;
     --column-unit) COMPREPLY=($(compgen -W "byte display" -- "$cur")); return ;;
+    --line-end) COMPREPLY=($(compgen -W "crlf lf" -- "$cur")); return ;;
     --max-errors|-j|--jobs|--ext|--exclude) return ;;
     --files-from) COMPREPLY=($(compgen -f -- "$cur")); return ;;
   esac
@@ -15,7 +16,7 @@ _kestrine_check() {
     -*)
       COMPREPLY=($(compgen -W "--format --color --color= --no-source --lang --max-errors --column-unit
         --diagnostics --ext --exclude --files-from --null -0 -j --jobs --report --as-is --utf8 --number
-        --strip --help --version" -- "$cur"))
+        --strip --line-end --help --version" -- "$cur"))
       return ;;
   esac
   COMPREPLY=($(compgen -f -X '!*.[ch]' -- "$cur") $(compgen -d -- "$cur"))
