@@ -11,7 +11,7 @@ packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils fonts-wine fonts-wqy-zenhei fonts-wqy-microhei
   locales googletest libgtest-dev libbenchmark-dev python3 imagemagick
-  nsis strip-nondeterminism
+  nsis strip-nondeterminism nlohmann-json3-dev neovim
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
