@@ -25,8 +25,9 @@ class ServerGone(Exception):
 
 
 class Client:
-    def __init__(self, command, timeout=20.0):
-        self.timeout = timeout
+    def __init__(self, command, timeout=None):
+        # Wine started through an emulator takes long to start a program.
+        self.timeout = timeout or float(os.environ.get("KESTRINE_LSP_TIMEOUT", "20"))
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
         self.buffer = b""
