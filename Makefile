@@ -5,7 +5,8 @@
 # Both first install what is missing (scripts/install-deps.sh).
 
 JOBS ?= $(shell nproc)
-FUZZ_SECONDS ?= 30
+# Seconds for each fuzz target (four of them: about 1.5 minutes in all).
+FUZZ_SECONDS ?= 22
 
 .PHONY: all deps run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
 .PHONY: run-window screenshot bench-window tidy accuracy programs dist
