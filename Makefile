@@ -83,6 +83,7 @@ test: test-native test-asan test-fuzz test-sarif test-win32
 bench: native
 	@bash scripts/fetch-corpus.sh
 	@./build/native/bench/kestrine-bench
+	@./build/native/bench/kestrine-lsp-bench
 	@python3 bench/memory_bench.py
 
 # How often kestrine-check --diagnostics names the line of the fix, on real C

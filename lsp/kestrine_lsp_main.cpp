@@ -34,5 +34,6 @@ int main(int argc, char** argv) {
   // A client that went away is seen as a failed write, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+  lsp::ReuseLargeBlocks();
   return lsp::RunServerLoop(0, 1);
 }

@@ -14,6 +14,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace lsp {
 namespace {
@@ -52,6 +55,14 @@ bool WriteAll(int fd, const std::string& bytes) {
 std::string FrameMessage(const nlohmann::json& message) {
   const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+void ReuseLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kLargest = 256 << 20;  // the largest message (MessageReader::kMaxBody)
+  mallopt(M_MMAP_THRESHOLD, kLargest);
+  mallopt(M_TRIM_THRESHOLD, kLargest);
+#endif
 }
 
 int RunServerLoop(int in_fd, int out_fd) {

@@ -18,6 +18,12 @@ namespace lsp {
 
 int RunServerLoop(int in_fd, int out_fd);
 
+// Asks the C library (glibc) to keep the memory of large freed blocks for
+// the next ones instead of returning it to the system: every change of a
+// large document needs buffers of its size again, and memory fresh from the
+// system costs a page fault per page. Does nothing elsewhere.
+void ReuseLargeBlocks();
+
 // One message as the base protocol frames it: header block and JSON body.
 // Text that is not valid UTF-8 (never from the client, which sends JSON) is
 // written with U+FFFD in its place.
