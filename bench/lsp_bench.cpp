@@ -59,7 +59,9 @@ void Measure(benchmark::State& state, const std::string& text, bool incremental)
   }
   std::size_t published = 0;
   lsp::Server server([&published](const nlohmann::json& message) {
-    published += lsp::FrameMessage(message).size() > 0 && message.value("method", "") == "textDocument/publishDiagnostics";
+    const std::string framed = lsp::FrameMessage(message);
+    published += message.value("method", "") == "textDocument/publishDiagnostics" ? 1 : 0;
+    benchmark::DoNotOptimize(framed);
   });
   lsp::MessageReader reader;
   const auto deliver = [&](const std::string& bytes) {
@@ -81,7 +83,9 @@ void Measure(benchmark::State& state, const std::string& text, bool incremental)
   };
   std::size_t i = 0;
   const std::size_t before = published;
-  for (auto _ : state) deliver(changes[i++ % 2]);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    deliver(changes[i++ % 2]);
+  }
   if (published - before != static_cast<std::size_t>(state.iterations())) state.SkipWithError("a change was not published");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

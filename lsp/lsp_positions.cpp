@@ -16,7 +16,7 @@ std::size_t BreakAt(std::string_view text, std::size_t i) {
 // `start`, or npos when that line is the last.
 std::size_t NextLineStart(std::string_view text, std::size_t start) {
   for (std::size_t i = start; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c != '\n' && c != '\r') continue;
     return i + BreakAt(text, i);
   }
@@ -28,7 +28,7 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // The bytes of the character at `i` (a lone or broken byte is one) and its
 // units in `encoding`.
 std::size_t CharacterAt(std::string_view text, std::size_t i, PositionEncoding encoding, std::uint64_t& units) {
-  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  const auto lead = static_cast<unsigned char>(text[i]);
   std::size_t expected = 1;
   if (lead >= 0xF0 && lead <= 0xF4) expected = 4;
   else if (lead >= 0xE0 && lead < 0xF0) expected = 3;

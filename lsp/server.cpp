@@ -82,7 +82,7 @@ void Server::Handle(const nlohmann::json& message, const std::set<std::string>& 
   static const nlohmann::json kNoParams = nlohmann::json::object();
   const auto params_it = message.find("params");
   const nlohmann::json& params = params_it == message.end() ? kNoParams : *params_it;
-  const std::string& name = method->get_ref<const std::string&>();
+  const auto& name = method->get_ref<const std::string&>();
   try {
     if (!has_id) return HandleNotification(name, params);
     if (cancelled.count(id->dump()) != 0) return ReplyError(*id, kRequestCancelled, "the request was cancelled");

@@ -36,7 +36,7 @@ void Server::DidChange(const nlohmann::json& params) {
   OpenDocument* doc = documents_.Find(uri);
   if (doc == nullptr) return Log("didChange of a document that is not open: " + uri);
   for (const nlohmann::json& change : params.at("contentChanges")) {
-    const std::string& text = change.at("text").get_ref<const std::string&>();
+    const auto& text = change.at("text").get_ref<const std::string&>();
     if (change.contains("range")) {
       ApplyRangeChange(doc->text, RangeOf(change.at("range")), text, encoding_);
     } else {
