@@ -5,7 +5,8 @@
 # Both first install what is missing (scripts/install-deps.sh).
 
 JOBS ?= $(shell nproc)
-FUZZ_SECONDS ?= 30
+# Seconds for each fuzz target (four of them: about 1.5 minutes in all).
+FUZZ_SECONDS ?= 22
 
 .PHONY: all deps corpus run test native win32 asan fuzz test-native test-asan test-fuzz test-sarif test-win32 wine-stop bench clean
 .PHONY: test-package
@@ -96,6 +97,7 @@ test: test-native test-asan test-fuzz test-sarif test-package test-win32
 bench: native
 	@bash scripts/fetch-corpus.sh
 	@./build/native/bench/kestrine-bench
+	@./build/native/bench/kestrine-lsp-bench
 	@python3 bench/memory_bench.py
 
 # How often kestrine-check --diagnostics names the line of the fix, on real C

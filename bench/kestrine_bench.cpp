@@ -54,6 +54,7 @@
 #include "diagnostics/diagnose.h"
 #include "engine/match_check.h"
 #include "text/line_numbering.h"
+#include "bench/real_source.h"
 #include "tests/e2e/sample_files.h"
 #include "text/line_stripping.h"
 #include "ui/saved_text_diagnoses.h"
@@ -100,48 +101,6 @@ std::string SystemHeaderBytes(std::size_t size) {
   return bytes;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string CorpusFolder() {
-  if (const char* dir = std::getenv("KESTRINE_CORPUS_DIR")) return dir;
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : ".") + "/.cache/kestrine/corpus";
-}
-
-// The first `size` bytes of the corpus' .c files, taken a file of each code
-// base in turn (each code base's files in name order). Empty when the corpus
-// is missing or smaller.
-std::string RealSourceBytes(std::size_t size) {
-  std::vector<std::vector<std::filesystem::path>> bases;
-  std::ifstream manifest(std::filesystem::path(CorpusFolder()) / "MANIFEST");
-  for (std::string row; std::getline(manifest, row);) {
-    const std::string folder = row.substr(row.rfind('\t') + 1);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-      if (it->is_regular_file() && it->path().extension() == ".c") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    bases.push_back(std::move(files));
-  }
-  std::string bytes;
-  for (std::size_t i = 0; bytes.size() < size; ++i) {
-    bool any = false;
-    for (const auto& files : bases) {
-      if (i >= files.size() || bytes.size() >= size) continue;
-      bytes += ReadFile(files[i]);
-      any = true;
-    }
-    if (!any) return {};
-  }
-  bytes.resize(size);
-  return bytes;
-}
-
 struct Input {
   std::string name;      // e.g. "real_c_100k"
   std::string raw;       // the bytes of the file
@@ -154,14 +113,6 @@ std::string Repeated(const std::string& text, std::size_t copies) {
   out.reserve(text.size() * copies);
   for (std::size_t i = 0; i < copies; ++i) out += text;
   return out;
-}
-
-// `text` without the first '}' that begins a line in its second half: a
-// function whose closing brace was forgotten.
-std::string WithoutClosingBrace(std::string text) {
-  const std::size_t at = text.find("\n}", text.size() / 2);
-  if (at != std::string::npos) text.erase(at + 1, 1);
-  return text;
 }
 
 std::vector<Input> MakeInputs() {

@@ -87,8 +87,17 @@ class Builder {
       d.confidence = confidence;
       d.has_hint = true;
       d.hint = insertions_[k].at;
+      if (d.bracket == '{') d.block_line_start = BlockLineStart(scan_.brackets[static_cast<std::size_t>(partner)]);
       out_.push_back(d);
     }
+  }
+
+  // The start of the line whose indentation the '}' of the block opened by
+  // `open` takes, as the culprit search judges it.
+  std::uint32_t BlockLineStart(const BracketToken& open) const {
+    const int line = open.first_on_line ? open.at.line : open.statement_line;
+    if (line < 1 || static_cast<std::size_t>(line) > scan_.lines.size()) return Diagnostic::kUnknownLine;
+    return scan_.lines[static_cast<std::size_t>(line) - 1].start;
   }
 
   void AddLex() {

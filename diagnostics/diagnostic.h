@@ -32,6 +32,11 @@ struct Diagnostic {
   Confidence confidence = Confidence::kNone;
   bool has_hint = false;
   Position hint;  // before it for a missing '}', after the code ending there for a missing '{'
+  // For a '{' never closed: the offset of the line whose indentation its
+  // block's '}' takes (the line where its statement began, unless the '{'
+  // begins a line); kUnknownLine when not known.
+  static constexpr std::uint32_t kUnknownLine = 0xFFFFFFFFu;
+  std::uint32_t block_line_start = kUnknownLine;
 };
 
 }  // namespace diag

@@ -69,10 +69,11 @@ FixIt RemoveCloser(std::string_view text, std::size_t at, char bracket) {
   return Removal(at, at + 1, bracket);
 }
 
-// A '}' for the block opened at `opener`, placed before the code at `hint`.
-FixIt CloseBlock(std::string_view text, std::size_t opener, std::size_t hint) {
+// A '}' for the block opened at `opener`, placed before the code at `hint`,
+// indented as the line starting at `indent_line`.
+FixIt CloseBlock(std::string_view text, std::size_t opener, std::size_t hint, std::size_t indent_line) {
   const std::size_t hint_line = LineStartOf(text, hint);
-  const std::string indent(IndentOfLine(text, LineStartOf(text, opener)));
+  const std::string indent(IndentOfLine(text, indent_line));
   if (!AllBlank(text, hint_line, hint)) {
     const std::size_t previous = hint - 1;  // hint_line < hint, so hint > 0
     if (hint < text.size() && text[hint] == '{' && text[previous] != '\n' &&
@@ -128,7 +129,12 @@ std::optional<FixIt> FixItFor(const Diagnostic& d, std::string_view text) {
   switch (d.kind) {
     case DiagnosticKind::kNeverClosed:
       if (!d.has_hint) return std::nullopt;
-      if (d.bracket == '{') return CloseBlock(text, at, hint);
+      if (d.bracket == '{') {
+        // Indented as the line of its statement's head (as the search for it
+        // judged), else as the line of the '{'.
+        const bool known = d.block_line_start <= at && d.block_line_start == LineStartOf(text, d.block_line_start);
+        return CloseBlock(text, at, hint, known ? d.block_line_start : LineStartOf(text, at));
+      }
       return InsertAt(hint, std::string(1, PartnerOf(d.bracket)), PartnerOf(d.bracket));
     case DiagnosticKind::kUnmatchedCloser:
       if (!d.has_hint) return RemoveCloser(text, at, d.bracket);

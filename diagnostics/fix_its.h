@@ -9,10 +9,11 @@
 // Which diagnostics get one:
 //  - a bracket whose partner the diagnostics placed (d.has_hint): the partner
 //    is inserted there. A missing '}' placed before a line's first code goes
-//    on a line of its own, indented as the line that opened the block, at the
-//    first blank line below the block's last code when that line holds
-//    exactly that indentation (the line the '}' was deleted from), else as a
-//    new line right after that code; a missing '{' goes after the code it
+//    on a line of its own, indented as the line that opened the block (the
+//    line where its head began, when the '{' ends a head continued over
+//    several lines), at the first blank line below the block's last code
+//    when that line holds exactly that indentation (the line the '}' was
+//    deleted from), else as a new line right after that code; a missing '{' goes after the code it
 //    belongs to, one blank apart; two braces in a row ("{ {") lose the first;
 //    a missing '{' placed right after a '}' or a ';' means the '}' is one
 //    too many, and it is removed (with its line when it stands alone);

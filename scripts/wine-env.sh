@@ -81,6 +81,9 @@ kestrine_session_alive() {
   [ -z "${KESTRINE_XVFB_PID:-}" ] || kill -0 "$KESTRINE_XVFB_PID" 2>/dev/null
 }
 
+# The processes it starts do not inherit the lock's descriptor: were this
+# shell killed before it unlocks, they would hold the lock for the session's
+# lifetime and every later start would wait for ever.
 kestrine_wine_session_start() {
   mkdir -p "$kestrine_wine_dir"
   exec 9>"$kestrine_wine_dir/.lock"
@@ -90,7 +93,7 @@ kestrine_wine_session_start() {
     if [ -z "${DISPLAY:-}" ]; then
       local fd_file="$kestrine_wine_dir/display"
       rm -f "$fd_file"
-      setsid Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$fd_file" </dev/null >/dev/null 2>&1 &
+      setsid Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$fd_file" 9>&- </dev/null >/dev/null 2>&1 &
       xvfb_pid=$!
       for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
       export DISPLAY=":$(head -n1 "$fd_file")"
@@ -109,10 +112,10 @@ kestrine_wine_session_start() {
   kestrine_link_wine_fonts "$WINEPREFIX"
   # A persistent server keeps Wine's services up between programs; when one
   # already runs for this prefix, this does nothing.
-  setsid wineserver -p </dev/null >/dev/null 2>&1 || true
+  setsid wineserver -p 9>&- </dev/null >/dev/null 2>&1 || true
   # Boot the session from a process of its own, so that the services it
   # starts hold no caller's standard output open.
-  setsid wine wineboot </dev/null >/dev/null 2>&1 || true
+  setsid wine wineboot 9>&- </dev/null >/dev/null 2>&1 || true
   flock -u 9
   exec 9>&-
 }
