@@ -19,6 +19,7 @@ EXPECTED = [
     ("docs/", None),
     ("docs/screenshot.png", None),
     ("kestrine-check.exe", 3),
+    ("kestrine-lsp.exe", 3),
     ("kestrine.exe", 2),
     ("sample.c", None),
 ]

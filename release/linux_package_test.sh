@@ -15,6 +15,7 @@ fail() { echo "linux_package_test: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
 [ -f "$deb" ] && [ -f "$tarball" ] || fail "no package for $version in dist/; run release/make_linux_dist.sh"
 
 files='usr/bin/kestrine-check
+usr/bin/kestrine-lsp
 usr/share/bash-completion/completions/kestrine-check
 usr/share/doc/kestrine-check/changelog.gz
 usr/share/doc/kestrine-check/copyright

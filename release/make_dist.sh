@@ -20,7 +20,7 @@ fi
 export SOURCE_DATE_EPOCH
 
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "${JOBS:-$(nproc)}" --target kestrine kestrine-check
+cmake --build --preset win32 -j "${JOBS:-$(nproc)}" --target kestrine kestrine-check kestrine-lsp
 version="$(sed -n 's/^#define KESTRINE_VERSION "\(.*\)"$/\1/p' "$build/kestrine_version.h")"
 zip_name="kestrine-$version-win32.zip"
 setup_name="kestrine-$version-setup.exe"

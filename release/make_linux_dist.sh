@@ -18,7 +18,7 @@ fi
 export SOURCE_DATE_EPOCH
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target kestrine-check
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target kestrine-check kestrine-lsp
 version="$(sed -n 's/^#define KESTRINE_VERSION "\(.*\)"$/\1/p' "$build/kestrine_version.h")"
 arch="$(dpkg --print-architecture)"
 deb_name="kestrine-check_${version}_${arch}.deb"

@@ -36,7 +36,7 @@ const wchar_t kOtherDefaultProgram[] = L"kestrine.test.OtherEditor";
 
 // What the installer puts into its folder.
 const wchar_t* const kInstalledFiles[] = {
-    L"kestrine.exe", L"kestrine-check.exe", L"LICENSE", L"README.md", L"README.zh-CN.md",
+    L"kestrine.exe", L"kestrine-check.exe", L"kestrine-lsp.exe", L"LICENSE", L"README.md", L"README.zh-CN.md",
     L"sample.c",     L"docs\\screenshot.png", L"Uninstall.exe",
 };
 
@@ -156,6 +156,13 @@ TEST(ReleaseInstalled, CheckerAnswersItsVersion) {
   ASSERT_TRUE(run.has_value());
   EXPECT_EQ(run->exit_code, 0u);
   EXPECT_EQ(run->output, "kestrine-check " KESTRINE_VERSION "\n");
+}
+
+TEST(ReleaseInstalled, LanguageServerAnswersItsVersion) {
+  const auto run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-lsp.exe") + L" --version");
+  ASSERT_TRUE(run.has_value());
+  EXPECT_EQ(run->exit_code, 0u);
+  EXPECT_EQ(run->output, "kestrine-lsp " KESTRINE_VERSION "\n");
 }
 
 // Uninstalls as Add/Remove Programs does, with the registered command, and /S.
