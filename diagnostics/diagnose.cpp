@@ -120,10 +120,21 @@ class Builder {
 
 }  // namespace
 
-std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
+DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options) {
+  DiagnoseAnswer answer;
   // Most texts balance, and saying so needs none of the full scan's notes.
-  if (QuicklyBalanced(text)) return {};
-  return DiagnoseInFull(text, options);
+  if (QuicklyBalanced(text)) return answer;
+  answer.problems = DiagnoseInFull(text, options);
+  if (options.max_problems != 0 && answer.problems.size() > options.max_problems) {
+    answer.more = true;
+    answer.problems.resize(options.max_problems);
+    answer.problems.shrink_to_fit();
+  }
+  return answer;
+}
+
+std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
+  return DiagnoseFirst(text, options).problems;
 }
 
 namespace {
