@@ -47,6 +47,7 @@ class Builder {
   // The problems of a matching run; those of assumed brackets are left out,
   // and an opener closed by an assumed bracket is reported with the guess.
   void Add(const MatchResult& match, Confidence confidence) {
+    out_.reserve(out_.size() + match.problems.size() + match.insertion_partner.size() + scan_.problems.size());
     for (const BracketProblem& p : match.problems) {
       if (IsInsertion(p.item)) continue;
       Diagnostic d;
