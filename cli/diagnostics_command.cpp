@@ -1,5 +1,6 @@
 #include "cli/diagnostics_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -38,7 +39,11 @@ class DiagnosticsRun {
       if (input.bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
         return Unreadable(name, "too large for diagnostics (4 GiB or more)");
       }
-      const std::vector<diag::Diagnostic> found = diag::Diagnose(input.bytes);
+      diag::DiagnoseOptions limit;  // what is left of --max-errors; at least one, so a file past it still counts
+      limit.max_problems = options_.max_errors == 0 ? 0 : std::max<std::size_t>(options_.max_errors - shown_, 1);
+      const diag::DiagnoseAnswer answer = diag::DiagnoseFirst(input.bytes, limit);
+      const std::vector<diag::Diagnostic>& found = answer.problems;
+      omitted_ += answer.left_out;
       problems_ = problems_ || !found.empty();
       if (found.empty()) return true;
       writer_->BeginFile(name, input.bytes);

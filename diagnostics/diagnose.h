@@ -27,11 +27,11 @@ struct DiagnoseOptions {
   std::size_t max_problems = 0;
 };
 
-// The problems a caller shows, and whether the text has more than those
-// (`more` says "at least one more", not how many).
+// The problems a caller shows, and how many more the text has (an exact
+// count: the analysis reads every problem).
 struct DiagnoseAnswer {
   std::vector<Diagnostic> problems;
-  bool more = false;
+  std::size_t left_out = 0;
 };
 
 DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options = {});

@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.max_problems = 1 + size % 3;
   const diag::DiagnoseAnswer limited = diag::DiagnoseFirst(text, first);
   Require(limited.problems.size() == std::min(first.max_problems, found.size()), "a limit keeps that many problems");
-  Require(limited.more == (found.size() > first.max_problems), "a limit says whether more exist");
+  Require(limited.left_out == found.size() - limited.problems.size(), "a limit counts the problems left out");
   for (std::size_t k = 0; k < limited.problems.size(); ++k) {
     const diag::Diagnostic& a = limited.problems[k];
     const diag::Diagnostic& b = found[k];
