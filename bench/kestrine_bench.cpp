@@ -129,6 +129,8 @@ std::vector<Input> MakeInputs() {
       {"lost_brace_100k", WithoutClosingBrace(RealSourceBytes(kSmallSize)), {}},
       {"real_src_10m", RealSourceBytes(kHugeSize), {}},
       {"dense_c_100k", GeneratedCFile(kSmallSize), {}},
+      {"clean_lines_1m", Repeated("f(1);\n", kLargeSize / 6), {}},
+      {"problem_lines_1m", Repeated("f(1;\n", kLargeSize / 5), {}},
   };
   for (Input& input : inputs) input.numbered = NumberLines(input.raw);
   return inputs;
@@ -164,6 +166,13 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     add("StripLineNumbers", input.numbered, [](const std::string& t) { return StripLineNumbers(t); });
     if (input.name.rfind("real_src", 0) == 0) {
       add("Diagnose", input.raw, [](const std::string& t) { return diag::Diagnose(t).size(); });
+    }
+    if (input.name.find("_lines_1m") != std::string::npos) {
+      add("DiagnoseFirst", input.raw, [](const std::string& t) {
+        diag::DiagnoseOptions first;
+        first.max_problems = 1;
+        return diag::DiagnoseFirst(t, first).left_out;
+      });
     }
     if (input.name == "real_src_100k" || input.name == "lost_brace_100k") {
       add("CheckAndDiagnose", input.numbered, [](const std::string& t) {
@@ -243,6 +252,8 @@ void PrintSummary(const SummaryReporter& reporter) {
   }
   PrintFigure("CheckAndDiagnose / RunMatchCheck, lost_brace_100k", reporter.Median("CheckAndDiagnose/lost_brace_100k"),
               reporter.Median("RunMatchCheck/lost_brace_100k"), "(no target: a problem, the full analysis)");
+  PrintFigure("DiagnoseFirst (1 shown), a problem a line / clean lines, 1m", reporter.Median("DiagnoseFirst/problem_lines_1m"),
+              reporter.Median("DiagnoseFirst/clean_lines_1m"), "(target <= 3, not met yet: every problem is read)");
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {

@@ -19,10 +19,12 @@ resident memory is the kernel's (ru_maxrss of the child). Targets:
                 300 000 '(' take at most 4 times as long as 100 000 (linear:
                 3; a column recounted from its line's start: 9).
 
-Also measured, with targets not met yet (printed, not failed): the work for
-problems that are not shown. 7 MB of "f(1;" lines (a million problems) with
---max-errors=1 beside 7 MB of "f(1);" lines: time at most 3 x the clean
-file's, peak at most twice the input plus 16 MB.
+Also measured, with their targets printed beside them (reported, not
+failed, while the analysis still reads every problem): the work for problems
+that are not shown, with --max-errors=1. 7 MB of "f(1;" lines (a million
+problems) beside 7 MB of "f(1);" lines, and the 10^7 '(' beside 10 MB of
+"f(1);" lines: time at most 3 x the clean file's, peak at most twice the
+input plus 16 MB.
 """
 import os
 import subprocess
@@ -56,6 +58,13 @@ def write_parens(folder, count):
     path = os.path.join(folder, "parens_%d.c" % count)
     with open(path, "wb") as f:
         f.write(b"(" * count)
+    return path
+
+
+def write_lines(folder, name, line, size):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(line * (size // len(line)))
     return path
 
 
@@ -105,18 +114,19 @@ def main():
         if ratio > 4:
             failures.append("SARIF grows %.2f x from 100 000 to 300 000" % ratio)
 
-        print("Problems not shown (--diagnostics --max-errors=1), 7 MB of lines:")
-        sizes = {}
-        for label, line in [("clean 'f(1);'", b"f(1);\n"), ("a problem a line 'f(1;'", b"f(1;\n")]:
-            path = os.path.join(folder, "lines.c")
-            with open(path, "wb") as f:
-                f.write(line * (7_000_000 // len(line)))
-            peak, _, seconds, _ = run(["--diagnostics", "--max-errors=1"], path)
-            sizes[label] = (peak, seconds)
-            print("  %-26s %8.1f MB peak %8.2f s" % (label, peak / MB, seconds))
-        (clean_peak, clean_s), (bad_peak, bad_s) = sizes.values()
-        print("  time %.1f x the clean file's (target <= 3, not met yet); peak %.1f MB (target <= %.1f MB)"
-              % (bad_s / clean_s, bad_peak / MB, (2 * 7_000_000 + 16 * MB) / MB))
+        print("Problems not shown (--diagnostics --max-errors=1), beside a clean file of the same size:")
+        print("  %-28s %8s %10s %10s %10s %10s" % ("input", "MB", "seconds", "x clean", "peak MB", "target MB"))
+        for label, size, bad in [("7 MB of 'f(1;' lines", 7_000_000, None), ("10^7 '('", HUGE, huge)]:
+            clean = write_lines(folder, "clean.c", b"f(1);\n", size)
+            if bad is None:
+                bad = write_lines(folder, "problems.c", b"f(1;\n", size)
+            _, _, clean_s, _ = run(["--diagnostics", "--max-errors=1"], clean)
+            peak, _, bad_s, _ = run(["--diagnostics", "--max-errors=1"], bad)
+            target = 2 * os.path.getsize(bad) + 16 * MB
+            ratio = bad_s / max(clean_s, 1e-3)
+            print("  %-28s %8.1f %10.2f %10.1f %10.1f %10.1f   %s" % (
+                label, os.path.getsize(bad) / MB, bad_s, ratio, peak / MB, target / MB,
+                "met" if ratio <= 3 and peak <= target else "NOT MET (time <= 3 x clean, peak <= target)"))
 
     for failure in failures:
         print("memory_bench: FAILED: " + failure, file=sys.stderr)

@@ -58,6 +58,7 @@ class DiagnosticsRun {
       ++shown_;
       if (!out_) return false;
     }
+    omitted_ += check.left_out;
     writer_->EndFile();
     return static_cast<bool>(out_);
   }

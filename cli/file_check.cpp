@@ -38,7 +38,12 @@ void Check(const CheckOptions& options, std::string&& bytes, FileCheck& check) {
       check.reason = "too large for diagnostics (4 GiB or more)";
       return;
     }
-    check.found = diag::Diagnose(bytes);
+    // A file shows no more than --max-errors problems; the rest are only counted.
+    diag::DiagnoseOptions limit;
+    limit.max_problems = options.max_errors;
+    diag::DiagnoseAnswer answer = diag::DiagnoseFirst(bytes, limit);
+    check.found = std::move(answer.problems);
+    check.left_out = answer.left_out;
     check.clean = check.found.empty();
     check.text = std::move(bytes);
     return;

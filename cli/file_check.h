@@ -8,6 +8,7 @@
 // --strip, which only transform text).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ struct FileCheck {
   State state = State::kChecked;
   std::string reason;
   std::string text;                     // the input's bytes (diagnostics)
-  std::vector<diag::Diagnostic> found;  // what Diagnose found (diagnostics)
+  std::vector<diag::Diagnostic> found;  // the first --max-errors problems Diagnose found (diagnostics)
+  std::size_t left_out = 0;             // how many more it found (diagnostics)
   std::string output;                   // what the report's modes print
   bool clean = true;                    // the report or the diagnostics name no problem
 };

@@ -60,6 +60,14 @@ std::vector<BranchChoice> SortedByGroup(std::vector<BranchChoice> choices) {
   return choices;
 }
 
+// How many bytes of the text are brackets: room for every token at once
+// (a vector grown by doubling would hold up to three times as much).
+std::size_t BracketBytes(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}';
+  }));
+}
+
 class Scanner {
  public:
   Scanner(std::string_view text, bool skip_runs, const ScanOptions& options = {})
@@ -70,6 +78,7 @@ class Scanner {
         branches_(options.branch_choices) {
     result_.double_byte_gbk = !IsValidUtf8(text);
     result_.lines.reserve(LineFeeds(text) + 1);
+    result_.brackets.reserve(BracketBytes(text));
     StartLine(0, false);
   }
 

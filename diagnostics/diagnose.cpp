@@ -47,6 +47,7 @@ class Builder {
   // The problems of a matching run; those of assumed brackets are left out,
   // and an opener closed by an assumed bracket is reported with the guess.
   void Add(const MatchResult& match, Confidence confidence) {
+    out_.reserve(out_.size() + match.problems.size() + match.insertion_partner.size() + scan_.problems.size());
     for (const BracketProblem& p : match.problems) {
       if (IsInsertion(p.item)) continue;
       Diagnostic d;
@@ -129,12 +130,6 @@ class Builder {
 
 }  // namespace
 
-std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
-  // Most texts balance, and saying so needs none of the full scan's notes.
-  if (QuicklyBalanced(text)) return {};
-  return DiagnoseInFull(text, options);
-}
-
 namespace {
 
 // The problems of one scan of the text.
@@ -176,7 +171,10 @@ bool NothingToDiagnose(const ScanResult& scan) {
          MatchBrackets(scan.brackets).problems.empty();
 }
 
-std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
+namespace {
+
+// Every problem of the text, in the order they are found.
+std::vector<Diagnostic> FindProblems(std::string_view text, const DiagnoseOptions& options) {
   const ScanResult scan = ScanC(text);
   std::vector<Diagnostic> found = DiagnoseScan(scan, text.size(), options);
   // Branches that disagree with their siblings: the nesting with those
@@ -192,10 +190,63 @@ std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOpti
   AddNew(&found, DiagnoseMacroBodies(text, scan, [&options](std::string_view body) {
            return DiagnoseScan(ScanC(body), body.size(), options);
          }));
-  std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
+  return found;
+}
+
+// Puts `found` in text order of where each problem is shown; problems shown
+// at one place keep the order they were found in.
+void SortByPlace(std::vector<Diagnostic>* found) {
+  std::stable_sort(found->begin(), found->end(), [](const Diagnostic& a, const Diagnostic& b) {
     return PrimaryLocation(a).offset < PrimaryLocation(b).offset;
   });
+}
+
+// Keeps the first `count` of `found` in the order SortByPlace gives, without
+// sorting the rest: a key of place and order found per problem picks them.
+void KeepFirst(std::vector<Diagnostic>* found, std::size_t count) {
+  constexpr std::uint64_t kIndexBits = 32;
+  if (found->size() <= count || found->size() >> kIndexBits != 0) {
+    SortByPlace(found);
+    if (found->size() > count) found->resize(count);
+    return;
+  }
+  std::vector<std::uint64_t> keys(found->size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    keys[i] = (static_cast<std::uint64_t>(PrimaryLocation((*found)[i]).offset) << kIndexBits) | i;
+  }
+  std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), keys.end());
+  keys.resize(count);
+  std::sort(keys.begin(), keys.end());
+  std::vector<Diagnostic> first;
+  first.reserve(count);
+  for (const std::uint64_t key : keys) first.push_back((*found)[key & ((std::uint64_t{1} << kIndexBits) - 1)]);
+  found->swap(first);
+}
+
+}  // namespace
+
+std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
+  std::vector<Diagnostic> found = FindProblems(text, options);
+  SortByPlace(&found);
   return found;
+}
+
+DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options) {
+  DiagnoseAnswer answer;
+  // Most texts balance, and saying so needs none of the full scan's notes.
+  if (QuicklyBalanced(text)) return answer;
+  answer.problems = FindProblems(text, options);
+  if (options.max_problems == 0) {
+    SortByPlace(&answer.problems);
+  } else {
+    if (answer.problems.size() > options.max_problems) answer.left_out = answer.problems.size() - options.max_problems;
+    KeepFirst(&answer.problems, options.max_problems);
+  }
+  return answer;
+}
+
+std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {
+  return DiagnoseFirst(text, options).problems;
 }
 
 }  // namespace diag

@@ -6,9 +6,11 @@
 // The text may hold any bytes; positions are kept
 // in 32 bits, so it must be smaller than 4 GiB. The work grows linearly with
 // the text (the culprit search re-pairs the brackets at most a fixed number
-// of times).
+// of times). A limit on the problems shown bounds what is kept and returned;
+// the analysis still reads every problem of the text.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -19,12 +21,27 @@ namespace diag {
 
 struct DiagnoseOptions {
   bool use_indentation = true;  // false: the plain nesting answer only
+  // The caller shows only the first `max_problems` problems in text order of
+  // their primary positions (0: all). The result then holds at most that
+  // many, and they are exactly the first ones of the unlimited answer.
+  std::size_t max_problems = 0;
 };
 
+// The problems a caller shows, and how many more the text has (an exact
+// count: the analysis reads every problem).
+struct DiagnoseAnswer {
+  std::vector<Diagnostic> problems;
+  std::size_t left_out = 0;
+};
+
+DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options = {});
+
+// DiagnoseFirst's problems alone.
 std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options = {});
 
 // The same, without first asking QuicklyBalanced (quick_balance.h) whether
-// there is anything to find: for a caller that has asked it already.
+// there is anything to find: for a caller that has asked it already. It
+// returns every problem (max_problems is DiagnoseFirst's).
 std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options = {});
 
 // Whether a scan leaves nothing to report: no lexical problem, every bracket

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,21 @@ struct Case {
 class Diagnosing : public testing::TestWithParam<Case> {};
 
 TEST_P(Diagnosing, FindsTheProblems) { EXPECT_EQ(Render(Diagnose(GetParam().text)), GetParam().expected); }
+
+// A caller that shows the first N problems gets exactly the unlimited
+// answer's first N, and learns how many more exist.
+TEST_P(Diagnosing, ALimitKeepsTheFirstProblems) {
+  const std::vector<std::string> every = Render(Diagnose(GetParam().text));
+  for (std::size_t n = 1; n <= every.size() + 1; ++n) {
+    DiagnoseOptions limited;
+    limited.max_problems = n;
+    const DiagnoseAnswer answer = DiagnoseFirst(GetParam().text, limited);
+    const std::size_t shown = std::min(n, every.size());
+    EXPECT_EQ(Render(answer.problems), std::vector<std::string>(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(shown)))
+        << n;
+    EXPECT_EQ(answer.left_out, every.size() - shown) << n;
+  }
+}
 
 const char kLostClose[] =
     "int main(void) {\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace diag {
 
@@ -12,7 +13,8 @@ constexpr int kMaxWalk = 512;
 
 class ParenWalk {
  public:
-  explicit ParenWalk(const ScanResult& scan) : scan_(scan), last_of_line_(LastBracketOfLine(scan)) {}
+  explicit ParenWalk(const ScanResult& scan)
+      : scan_(scan), last_of_line_(LastBracketOfLine(scan)), opener_run_end_(OpenerRunEnds(scan)) {}
 
   // The place for the closer of opener `token`, if the walk finds one.
   bool Find(std::size_t token, ParenGuess* guess) const {
@@ -33,6 +35,14 @@ class ParenWalk {
         if (depth == 0) return Stop(open, *semi, true, guess);
         line = semi->line;
         ++semi;
+        continue;
+      }
+      const std::size_t run = OpenersBefore(k, semi == semis.end() ? UINT32_MAX : semi->offset);
+      if (run > 1 && scan_.brackets[k].at.line == line) {
+        // Openers on the walk's line, each a step deeper: taken at once.
+        depth += static_cast<int>(std::min<std::size_t>(run, kMaxWalk));
+        steps += static_cast<int>(std::min<std::size_t>(run - 1, kMaxWalk));
+        k += run;
         continue;
       }
       const BracketToken& t = scan_.brackets[k++];
@@ -66,6 +76,34 @@ class ParenWalk {
       last[static_cast<std::size_t>(scan.brackets[i].at.line)] = static_cast<std::int64_t>(i);
     }
     return last;
+  }
+
+  static bool RunOpener(const BracketToken& t) { return (t.ch == '(' || t.ch == '[') && !t.in_directive; }
+
+  // Per token: where the run of '(' and '[' (outside directives, on one
+  // line) that starts at it ends; the token itself when it opens none.
+  static std::vector<std::uint32_t> OpenerRunEnds(const ScanResult& scan) {
+    const std::vector<BracketToken>& b = scan.brackets;
+    std::vector<std::uint32_t> end(b.size());
+    for (std::size_t i = b.size(); i-- > 0;) {
+      if (!RunOpener(b[i])) {
+        end[i] = static_cast<std::uint32_t>(i);
+      } else if (i + 1 < b.size() && RunOpener(b[i + 1]) && b[i + 1].at.line == b[i].at.line) {
+        end[i] = end[i + 1];
+      } else {
+        end[i] = static_cast<std::uint32_t>(i + 1);
+      }
+    }
+    return end;
+  }
+
+  // How many tokens from `k` on are openers of one run before offset `limit`.
+  std::size_t OpenersBefore(std::size_t k, std::uint32_t limit) const {
+    const auto first = scan_.brackets.begin() + static_cast<std::ptrdiff_t>(k);
+    const auto last = scan_.brackets.begin() + static_cast<std::ptrdiff_t>(opener_run_end_[k]);
+    const auto before = std::lower_bound(first, last, limit,
+                                         [](const BracketToken& t, std::uint32_t at) { return t.at.offset < at; });
+    return static_cast<std::size_t>(before - first);
   }
 
   // The walk, at depth 0, leaves line `from` for code on line `to`. The
@@ -114,6 +152,7 @@ class ParenWalk {
 
   const ScanResult& scan_;
   std::vector<std::int64_t> last_of_line_;
+  std::vector<std::uint32_t> opener_run_end_;
 };
 
 }  // namespace

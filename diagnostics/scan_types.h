@@ -21,13 +21,15 @@ struct Position {
 
 // One of ( ) [ ] { } outside comments and literals.
 struct BracketToken {
-  char ch = '(';
+  // (The fields run from the widest to the narrowest: there are as many
+  // tokens as brackets in the text.)
   Position at;
-  bool in_directive = false;  // part of a preprocessor directive line
   int directive = -1;         // which one (index into ScanResult::directives)
-  bool first_on_line = false; // the first code on its physical line
   int statement_line = 1;     // line on which the enclosing statement began
+  char ch = '(';
   char after = 0;             // the code byte before it, 0 at the start
+  bool in_directive = false;  // part of a preprocessor directive line
+  bool first_on_line = false; // the first code on its physical line
   bool in_parens = false;     // inside ( or [ (of its own brace level)
   bool head = false;          // a '(' right after if, for, while or switch
 };

@@ -14,6 +14,7 @@
 //   - the quick balance pass never calls a text balanced that the scanner
 //     finds a problem in, and without a splice it answers as the scanner.
 // A broken invariant aborts, which libFuzzer reports as a crash.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -119,6 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.has_hint) Require(PointsInto(text, scan, d.hint), "a guess points into the text");
   }
   Require(diag::Diagnose(text).size() == found.size(), "diagnosing is deterministic");
+
+  diag::DiagnoseOptions first;
+  first.max_problems = 1 + size % 3;
+  const diag::DiagnoseAnswer limited = diag::DiagnoseFirst(text, first);
+  Require(limited.problems.size() == std::min(first.max_problems, found.size()), "a limit keeps that many problems");
+  Require(limited.left_out == found.size() - limited.problems.size(), "a limit counts the problems left out");
+  for (std::size_t k = 0; k < limited.problems.size(); ++k) {
+    const diag::Diagnostic& a = limited.problems[k];
+    const diag::Diagnostic& b = found[k];
+    Require(a.kind == b.kind && a.at.offset == b.at.offset && a.bracket == b.bracket && a.has_hint == b.has_hint &&
+                a.hint.offset == b.hint.offset && a.confidence == b.confidence,
+            "a limit keeps the unlimited answer's first problems");
+  }
 
   if (text.find_first_of("()[]{}\"'/*") == std::string_view::npos) {
     Require(found.empty(), "a text without brackets, quotes or comments is clean");
