@@ -14,6 +14,15 @@
 #endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The protocol's messages are bytes: no CR LF translation either way (and
+  // --version ends its line with LF, as kestrine-check's does).
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#else
+  // A client that went away is seen as a failed write, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::puts("kestrine-lsp " KESTRINE_VERSION);
@@ -26,14 +35,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-#ifdef _WIN32
-  // The protocol's messages are bytes: no CR LF translation either way.
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-#else
-  // A client that went away is seen as a failed write, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
   lsp::ReuseLargeBlocks();
   return lsp::RunServerLoop(0, 1);
 }
