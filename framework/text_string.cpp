@@ -43,24 +43,24 @@ void CString::Format(const wchar_t* format, ...) {
       out += *p;
       continue;
     }
-    const wchar_t* spec = p + 1;
-    if (*spec == L'%') {
+    const wchar_t* conversion = p + 1;
+    if (*conversion == L'%') {
       out += L'%';
-      p = spec;
-    } else if (*spec == L'd') {
+      p = conversion;
+    } else if (*conversion == L'd') {
       const int value = va_arg(args, int);
       AppendDecimal(out, value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value),
                     value < 0);
-      p = spec;
-    } else if (*spec == L'u') {
+      p = conversion;
+    } else if (*conversion == L'u') {
       AppendDecimal(out, va_arg(args, unsigned), false);
-      p = spec;
-    } else if (spec[0] == L'l' && spec[1] == L'l' && spec[2] == L'u') {
+      p = conversion;
+    } else if (conversion[0] == L'l' && conversion[1] == L'l' && conversion[2] == L'u') {
       AppendDecimal(out, va_arg(args, unsigned long long), false);
-      p = spec + 2;
-    } else if (*spec == L'c') {
+      p = conversion + 2;
+    } else if (*conversion == L'c') {
       out += static_cast<wchar_t>(va_arg(args, int));
-      p = spec;
+      p = conversion;
     } else {
       out += L'%';  // not a conversion this program uses: kept as written
     }
