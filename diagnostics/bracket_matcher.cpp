@@ -1,10 +1,36 @@
 #include "diagnostics/bracket_matcher.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace diag {
 
 namespace {
+
+// The open brackets as references, each with its tag.
+class RefStack {
+ public:
+  void Push(int ref, std::uint8_t tag) { entries_.push_back(Entry{ref, tag}); }
+  bool Empty() const { return entries_.empty(); }
+  std::uint8_t TopTag() const { return entries_.back().tag; }
+  int TopItem() const { return entries_.back().ref; }
+  int Pop() {
+    const int ref = entries_.back().ref;
+    entries_.pop_back();
+    return ref;
+  }
+  template <typename Each>
+  void ForEachFromBottom(Each each) const {
+    for (const Entry& e : entries_) each(e.ref);
+  }
+
+ private:
+  struct Entry {
+    int ref;
+    std::uint8_t tag;
+  };
+  std::vector<Entry> entries_;
+};
 
 class Matcher {
  public:
@@ -25,16 +51,29 @@ class Matcher {
   }
 
   MatchResult Run() {
+    NestingRules<RefStack, Matcher> rules(&stack_, this);
     for (std::size_t pos = 0; pos < order_.size(); ++pos) {
       const int ref = order_[pos];
-      if (IsOpener(Char(ref))) {
-        stack_.push_back(ref);
+      const char c = Char(ref);
+      if (IsOpener(c)) {
+        // Parentheses do not span braces, except braces opened inside them
+        // (initializers, compound literals, lambdas).
+        rules.Open(ref, c, c == '{' && (IsInsertion(ref) || !tokens_[ref].in_parens));
       } else {
-        Close(ref, pos);
+        rules.Close(ref, c, pos + 1 < order_.size() ? Char(order_[pos + 1]) : '\0');
       }
     }
-    for (int ref : stack_) Report(BracketProblemKind::kNeverClosed, ref, BracketProblem::kNone);
+    stack_.ForEachFromBottom([this](int ref) { Report(BracketProblemKind::kNeverClosed, ref, BracketProblem::kNone); });
     return std::move(result_);
+  }
+
+  // What the rules decide.
+  void Pair(int a, int b) {
+    Partner(a) = b;
+    Partner(b) = a;
+  }
+  void Problem(BracketProblemKind kind, int item, char /*item_char*/, bool has_other, int other, char /*other_char*/) {
+    Report(kind, item, has_other ? other : BracketProblem::kNone);
   }
 
  private:
@@ -42,10 +81,6 @@ class Matcher {
     return IsInsertion(ref) ? insertions_[InsertionIndex(ref)].ch : tokens_[ref].ch;
   }
 
-  void Pair(int a, int b) {
-    Partner(a) = b;
-    Partner(b) = a;
-  }
   int& Partner(int ref) {
     return IsInsertion(ref) ? result_.insertion_partner[InsertionIndex(ref)] : result_.partner[ref];
   }
@@ -54,45 +89,10 @@ class Matcher {
     result_.problems.push_back(BracketProblem{kind, item, other});
   }
 
-  void Close(int ref, std::size_t pos) {
-    const char want = PartnerOf(Char(ref));
-    if (!stack_.empty() && Char(stack_.back()) == want) {
-      Pair(stack_.back(), ref);
-      stack_.pop_back();
-      return;
-    }
-    // An opener of this kind further out?
-    for (std::size_t d = stack_.size(); d-- > 0;) {
-      const char open = Char(stack_[d]);
-      if (open == want) {
-        for (std::size_t e = d + 1; e < stack_.size(); ++e) {
-          Report(BracketProblemKind::kNeverClosed, stack_[e], ref);
-        }
-        Pair(stack_[d], ref);
-        stack_.resize(d);
-        return;
-      }
-      // Parentheses do not span braces, except braces opened inside them
-      // (initializers, compound literals, lambdas).
-      if (open == '{' && (IsInsertion(stack_[d]) || !tokens_[stack_[d]].in_parens)) break;
-    }
-    const char top = stack_.empty() ? '\0' : Char(stack_.back());
-    if ((top == '(' || top == '[') && want != '{') {
-      Report(BracketProblemKind::kWrongCloser, ref, stack_.back());
-      const bool next_fits = pos + 1 < order_.size() && Char(order_[pos + 1]) == PartnerOf(top);
-      if (!next_fits) {
-        Pair(stack_.back(), ref);
-        stack_.pop_back();
-      }
-      return;
-    }
-    Report(BracketProblemKind::kUnmatchedCloser, ref, BracketProblem::kNone);
-  }
-
   const std::vector<BracketToken>& tokens_;
   const std::vector<Insertion>& insertions_;
   std::vector<int> order_;
-  std::vector<int> stack_;
+  RefStack stack_;
   MatchResult result_;
 };
 

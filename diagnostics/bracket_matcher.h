@@ -1,16 +1,6 @@
 // Pairs the brackets found by the scanner, with recovery, so that one run
-// reports every problem and not only the first.
-//
-// Rules, in order, for a closer that does not fit the innermost open bracket:
-//  - if an opener of its kind is open further out (for ')' and ']' only up to
-//    the innermost '{' that was not itself opened inside parentheses, since
-//    parentheses do not span braces), every opener in between is never
-//    closed, and the closer closes that opener;
-//  - if it is ')' or ']' inside '(' or '[', it is the wrong kind: when the
-//    next bracket is the right closer the wrong one is skipped, otherwise it
-//    is taken to close the opener (a typo);
-//  - otherwise it has no opener and is skipped.
-// At the end every opener still open is never closed.
+// reports every problem and not only the first, by the rules of
+// nesting_rules.h. Linear in the brackets.
 //
 // Assumed brackets ("insertions") may be added to test a guess about a
 // missing bracket; they are matched as if they stood in the text just before
@@ -20,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "diagnostics/nesting_rules.h"
 #include "diagnostics/scan_types.h"
 
 namespace diag {
@@ -35,12 +26,6 @@ struct Insertion {
 inline bool IsInsertion(int ref) { return ref < 0; }
 inline int InsertionIndex(int ref) { return -1 - ref; }
 inline int InsertionRef(int index) { return -1 - index; }
-
-enum class BracketProblemKind : std::uint8_t {
-  kUnmatchedCloser,  // `item` has no opener
-  kWrongCloser,      // `item` does not fit the opener `other`
-  kNeverClosed,      // opener `item` is cut off by closer `other`, or open at the end (other == kNone)
-};
 
 struct BracketProblem {
   static constexpr int kNone = 0x7fffffff;
