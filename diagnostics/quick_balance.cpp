@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ using stop_masks::kBlock;
 
 constexpr std::size_t kGiveUp = static_cast<std::size_t>(-1);  // left to the scanner
 constexpr std::size_t kGoOn = static_cast<std::size_t>(-2);    // the stop changes nothing
+// No C is nested this deep: such a text is left to the full scan, which has
+// more to say of it than this pass (a text of nothing but '(', say).
+constexpr std::ptrdiff_t kDeepest = std::ptrdiff_t{1} << 16;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -51,7 +55,7 @@ class BracketStack {
  public:
   static constexpr std::size_t kMargin = kBlock;
 
-  BracketStack() : cells_(kMargin + 256) { Rebase(0); }
+  BracketStack() : cells_(new std::uint8_t[kMargin + 256]()), size_(kMargin + 256) { Rebase(0); }
 
   void Take(char c) {
     if (top_ >= limit_) Grow();
@@ -64,24 +68,31 @@ class BracketStack {
   }
 
   bool Fine() const { return mismatch_ == 0; }
+  std::ptrdiff_t Depth() const { return top_ - floor_; }
   bool Empty() const { return top_ == floor_; }
 
  private:
   void Rebase(std::size_t depth) {
-    floor_ = cells_.data() + kMargin;
+    floor_ = cells_.get() + kMargin;
     *floor_ = 0;
     top_ = floor_ + depth;
     // Room above the top for a block of openers.
-    limit_ = cells_.data() + cells_.size() - 2;
+    limit_ = cells_.get() + size_ - 2;
   }
 
+  // Doubles the room; the cells above the top are written before they are
+  // read, so only the margin and the stack are copied.
   void Grow() {
     const auto depth = static_cast<std::size_t>(top_ - floor_);
-    cells_.resize(cells_.size() * 2);
+    std::unique_ptr<std::uint8_t[]> cells(new std::uint8_t[size_ * 2]);
+    std::memcpy(cells.get(), cells_.get(), kMargin + depth + 1);
+    cells_ = std::move(cells);
+    size_ *= 2;
     Rebase(depth);
   }
 
-  std::vector<std::uint8_t> cells_;
+  std::unique_ptr<std::uint8_t[]> cells_;
+  std::size_t size_;
   std::uint8_t* floor_ = nullptr;
   std::uint8_t* top_ = nullptr;
   std::uint8_t* limit_ = nullptr;
@@ -90,9 +101,12 @@ class BracketStack {
 
 class QuickPass {
  public:
-  QuickPass(std::string_view text, LineStarts starts)
-      : t_(text), n_(text.size()), numbered_(starts == LineStarts::kNumbered) {}
+  // With a sink, the brackets of the nesting go to it in place of the
+  // stack, and the pass reads on whatever they do.
+  QuickPass(std::string_view text, LineStarts starts, NestingSink* sink = nullptr)
+      : t_(text), n_(text.size()), numbered_(starts == LineStarts::kNumbered), sink_(sink) {}
 
+  // Whether the text balances; GaveUp() tells whether it was read to its end.
   bool Run() {
     std::size_t i = 0;
     while (i < n_) {
@@ -106,22 +120,25 @@ class QuickPass {
         mask &= mask - 1;
         const char c = t_[at];
         if (kBrackets.code[static_cast<unsigned char>(c)] != 0) {
-          Bracket(c);
+          Bracket(c, at);
           continue;
         }
         const std::size_t resume = Stop(at);
-        if (resume == kGiveUp) return false;
+        if (resume == kGiveUp) return GiveUp();
         if (resume != kGoOn) {
           next = resume;
           break;
         }
       }
-      if (!stack_.Fine()) return false;
+      if (!stack_.Fine() || stack_.Depth() > kDeepest) return false;
       i = next;
     }
-    return (!in_directive_ || EndDirective()) && stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
+    if (in_directive_ && !EndDirective()) return GiveUp();
+    return stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
            UnexcusedMacroKinds(macro_opens_, macro_closes_) == 0;
   }
+
+  bool GaveUp() const { return gave_up_; }
 
  private:
   // A stop of code other than a bracket: where to go on from, kGoOn to go
@@ -183,15 +200,28 @@ class QuickPass {
 
   // Brackets of later branches only shape their branch (see
   // conditional_branches.h).
-  void Bracket(char c) {
+  void Bracket(char c, std::size_t at) {
     if (!in_directive_) branches_.NoteBracket(c);
     if (in_define_) macro_brackets_.Take(c);
     if (branches_.Skipped()) return;
     if (in_define_) {
-      define_brackets_.push_back(c);
+      define_brackets_.push_back(DefineBracket{c, static_cast<std::uint32_t>(at)});
+    } else {
+      Nest(c, at);
+    }
+  }
+
+  void Nest(char c, std::size_t at) {
+    if (sink_ != nullptr) {
+      sink_->Take(c, static_cast<std::uint32_t>(at), in_directive_);
     } else {
       stack_.Take(c);
     }
+  }
+
+  bool GiveUp() {
+    gave_up_ = true;
+    return false;
   }
 
   // The brackets of a "#define" join the nesting at its end, without the
@@ -203,9 +233,9 @@ class QuickPass {
     macro_opens_ = static_cast<std::uint8_t>(macro_opens_ | macro_brackets_.Opens());
     macro_closes_ = static_cast<std::uint8_t>(macro_closes_ | macro_brackets_.Closes());
     macro_brackets_ = MacroBracketShape();
-    DropUnpairedMacroBrackets(&define_brackets_, 0, [](char c) { return c; });
-    for (const char c : define_brackets_) {
-      stack_.Take(c);
+    DropUnpairedMacroBrackets(&define_brackets_, 0, [](const DefineBracket& b) { return b.c; });
+    for (const DefineBracket& b : define_brackets_) {
+      Nest(b.c, b.at);
       if (!stack_.Fine()) return false;
     }
     define_brackets_.clear();
@@ -337,7 +367,13 @@ class QuickPass {
   ConditionalBranches branches_;
   bool in_directive_ = false;
   bool in_define_ = false;
-  std::vector<char> define_brackets_;
+  NestingSink* sink_;
+  bool gave_up_ = false;
+  struct DefineBracket {
+    char c;
+    std::uint32_t at;
+  };
+  std::vector<DefineBracket> define_brackets_;
   MacroBracketShape macro_brackets_;  // of the current "#define"
   std::uint8_t macro_opens_ = 0;      // kinds some macro body leaves open
   std::uint8_t macro_closes_ = 0;     // kinds some macro body closes without an opener
@@ -347,5 +383,11 @@ class QuickPass {
 }  // namespace
 
 bool QuicklyBalanced(std::string_view text, LineStarts starts) { return QuickPass(text, starts).Run(); }
+
+bool FollowNesting(std::string_view text, NestingSink* sink) {
+  QuickPass pass(text, LineStarts::kAsIs, sink);
+  pass.Run();
+  return !pass.GaveUp();
+}
 
 }  // namespace diag

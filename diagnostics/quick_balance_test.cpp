@@ -74,9 +74,13 @@ TEST(QuickBalance, AnswersAsTheScannerOrLeavesItToIt) {
 
 // Blocks of 64 bytes and the stack's margin: long texts, deep nesting.
 TEST(QuickBalance, LongAndDeepTexts) {
-  std::string deep(100000, '(');
-  deep += std::string(100000, ')');
+  std::string deep(60000, '(');
+  deep += std::string(60000, ')');
   EXPECT_TRUE(QuicklyBalanced(deep));
+  // Deeper nesting than any C is left to the full scan, which finds it balanced.
+  const std::string deeper = std::string(70000, '[') + std::string(70000, ']');
+  EXPECT_FALSE(QuicklyBalanced(deeper));
+  EXPECT_TRUE(Diagnose(deeper).empty());
   EXPECT_FALSE(QuicklyBalanced(deep + ")"));
   EXPECT_FALSE(QuicklyBalanced(std::string(200, ')')));
   EXPECT_FALSE(QuicklyBalanced("(" + deep));
