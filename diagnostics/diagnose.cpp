@@ -10,6 +10,7 @@
 #include "diagnostics/culprit.h"
 #include "diagnostics/macro_bodies.h"
 #include "diagnostics/paren_culprit.h"
+#include "diagnostics/plain_nesting.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/quick_balance.h"
 
@@ -225,16 +226,17 @@ void KeepFirst(std::vector<Diagnostic>* found, std::size_t count) {
 
 }  // namespace
 
-std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
-  std::vector<Diagnostic> found = FindProblems(text, options);
-  SortByPlace(&found);
-  return found;
-}
+namespace {
 
-DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options) {
+// The answer for a text that may not balance.
+DiagnoseAnswer Answer(std::string_view text, const DiagnoseOptions& options) {
   DiagnoseAnswer answer;
-  // Most texts balance, and saying so needs none of the full scan's notes.
-  if (QuicklyBalanced(text)) return answer;
+  PlainNesting plain = FindPlainNesting(text, options.max_problems);
+  if (plain.complete && plain.count > kManyProblems) {
+    answer.problems = std::move(plain.first);
+    answer.left_out = plain.count - answer.problems.size();
+    return answer;
+  }
   answer.problems = FindProblems(text, options);
   if (options.max_problems == 0) {
     SortByPlace(&answer.problems);
@@ -243,6 +245,20 @@ DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& optio
     KeepFirst(&answer.problems, options.max_problems);
   }
   return answer;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> DiagnoseInFull(std::string_view text, const DiagnoseOptions& options) {
+  DiagnoseOptions every = options;
+  every.max_problems = 0;
+  return Answer(text, every).problems;
+}
+
+DiagnoseAnswer DiagnoseFirst(std::string_view text, const DiagnoseOptions& options) {
+  // Most texts balance, and saying so needs none of the full scan's notes.
+  if (QuicklyBalanced(text)) return {};
+  return Answer(text, options);
 }
 
 std::vector<Diagnostic> Diagnose(std::string_view text, const DiagnoseOptions& options) {

@@ -6,8 +6,11 @@
 // The text may hold any bytes; positions are kept
 // in 32 bits, so it must be smaller than 4 GiB. The work grows linearly with
 // the text (the culprit search re-pairs the brackets at most a fixed number
-// of times). A limit on the problems shown bounds what is kept and returned;
-// the analysis still reads every problem of the text.
+// of times). A text with more than kManyProblems problems in its plain
+// nesting is no C with a few brackets forgotten (a generated or mangled
+// file, or no C at all): the culprit search has nothing to go on there, and
+// the answer is its plain nesting (plain_nesting.h), read in one pass that
+// keeps only the problems shown, in memory the text's size bounds.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +22,8 @@
 
 namespace diag {
 
+constexpr std::size_t kManyProblems = 10000;
+
 struct DiagnoseOptions {
   bool use_indentation = true;  // false: the plain nesting answer only
   // The caller shows only the first `max_problems` problems in text order of
@@ -28,7 +33,7 @@ struct DiagnoseOptions {
 };
 
 // The problems a caller shows, and how many more the text has (an exact
-// count: the analysis reads every problem).
+// count).
 struct DiagnoseAnswer {
   std::vector<Diagnostic> problems;
   std::size_t left_out = 0;

@@ -23,9 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
+#include "diagnostics/plain_nesting.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/quick_balance.h"
 #include "diagnostics/sarif_format.h"
@@ -107,6 +109,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (quick) Require(balanced, "the quick pass calls balanced only what balances");
   if (text.find("\\\n") == std::string_view::npos && text.find("\\\r\n") == std::string_view::npos) {
     Require(quick == balanced, "without a splice the quick pass answers as the scanner");
+  }
+
+  // The streaming pass over the nesting finds the matcher's problems.
+  const diag::PlainNesting plain_nesting = diag::FindPlainNesting(text, 2);
+  if (plain_nesting.complete) {
+    const diag::MatchResult match = diag::MatchBrackets(scan.brackets);
+    Require(plain_nesting.count == match.problems.size(), "the streaming pass counts the matcher's problems");
+    std::vector<std::uint32_t> offsets;
+    for (const diag::BracketProblem& p : match.problems) {
+      offsets.push_back(scan.brackets[static_cast<std::size_t>(p.item)].at.offset);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    for (std::size_t k = 0; k < plain_nesting.first.size(); ++k) {
+      Require(plain_nesting.first[k].at.offset == offsets[k], "the streaming pass keeps the first problems");
+      Require(PointsInto(text, scan, plain_nesting.first[k].at), "the streaming pass counts lines as the scanner");
+    }
   }
 
   const std::vector<diag::Diagnostic> found = diag::Diagnose(text);
