@@ -1,5 +1,7 @@
 #include "cli/input_bytes.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -38,6 +40,12 @@ bool ReadInputText(const std::string& file, std::FILE* standardInput, InputText&
   }
   bool ok = false;
   try {
+    // A file's size is known: the text is read into room made once, not
+    // copied as it grows (which would hold it twice at a time).
+    struct stat info {};
+    if (fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+      input.bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    }
     ok = ReadStream(stream, input, error);
   } catch (...) {
     std::fclose(stream);

@@ -55,15 +55,17 @@ int DisplayWidth(char32_t cp) {
 }
 
 TextPlaces::TextPlaces(std::string_view text, ColumnUnit unit)
-    : text_(text), unit_(unit), utf8_(IsValidUtf8(text)) {
-  checkpoints_.reserve(text.size() / kSpacing + 1);
-  Mark mark;
-  for (std::size_t k = 0; k <= text.size() / kSpacing; ++k) {
-    Walk(mark, k * kSpacing);
+    : text_(text), unit_(unit), utf8_(IsValidUtf8(text)) {}
+
+void TextPlaces::CheckpointsTo(std::size_t k) {
+  while (checkpoints_.size() <= k) {
+    const std::size_t at = checkpoints_.size() * kSpacing;
+    Mark mark = checkpoints_.empty() ? Mark{} : checkpoints_.back();
+    Walk(mark, at);
     // A character across the checkpoint: the next boundary.
-    if (mark.offset < k * kSpacing) {
+    if (mark.offset < at) {
       const std::size_t end = mark.offset + Step(mark.offset, mark.place.column);
-      mark.offset = std::min(end, text.size());
+      mark.offset = std::min(end, text_.size());
     }
     checkpoints_.push_back(mark);
   }
@@ -113,6 +115,7 @@ Place TextPlaces::At(std::size_t offset) {
   offset = std::min(offset, text_.size());
   if (offset < cursor_.offset || offset - cursor_.offset > 2 * kSpacing) {
     std::size_t k = offset / kSpacing;
+    CheckpointsTo(k);
     while (k > 0 && checkpoints_[k].offset > offset) --k;
     cursor_ = checkpoints_[k];
   }

@@ -14,9 +14,11 @@
 // An offset inside a character has that character's column. Both counts are
 // unsigned 64-bit, so no line length or count makes them negative.
 //
-// Cost: building reads the text once and keeps a checkpoint every 256 bytes
-// (about 24 bytes each); each lookup reads at most a few hundred bytes, and
-// lookups that move forward through the text read each byte once in all.
+// Cost: a checkpoint every 256 bytes (about 24 bytes each), made as far as
+// lookups reach, so asking for places near the start reads only that far;
+// each lookup reads at most a few hundred bytes besides, and lookups that
+// move forward through the text read each byte once in all. (Telling UTF-8
+// from code page 936 reads the text once when it is made.)
 // The text must outlive the object.
 #pragma once
 
@@ -48,6 +50,8 @@ class TextPlaces {
     Place place;
   };
 
+  // Makes the checkpoints up to checkpoints_[k].
+  void CheckpointsTo(std::size_t k);
   // Moves `mark` over the characters that end at or before `offset`.
   void Walk(Mark& mark, std::size_t offset) const;
   // The length of the character at `i`, and its width in the unit at `column`.
