@@ -253,7 +253,7 @@ void PrintSummary(const SummaryReporter& reporter) {
   PrintFigure("CheckAndDiagnose / RunMatchCheck, lost_brace_100k", reporter.Median("CheckAndDiagnose/lost_brace_100k"),
               reporter.Median("RunMatchCheck/lost_brace_100k"), "(no target: a problem, the full analysis)");
   PrintFigure("DiagnoseFirst (1 shown), a problem a line / clean lines, 1m", reporter.Median("DiagnoseFirst/problem_lines_1m"),
-              reporter.Median("DiagnoseFirst/clean_lines_1m"), "(target <= 3, not met yet: every problem is read)");
+              reporter.Median("DiagnoseFirst/clean_lines_1m"), "(target <= 3)");
   std::printf("Growth from 100k to 1m:\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     for (const char* input : {"real_c", "open_parens", "line_feeds"}) {

@@ -12,19 +12,18 @@ resident memory is the kernel's (ru_maxrss of the child). Targets:
                 where every open bracket holds one heap cell (32 bytes with
                 glibc's allocator): the report is built whole, the rest is
                 bounded by the input;
-  --diagnostics peak <= 200 bytes per input byte, and the same with every
-                problem written (--max-errors=0) as with the first 100:
-                output is streamed, never kept;
-  SARIF         the same with every result written as with the first 100;
+  --diagnostics peak <= 200 bytes per input byte, and with every problem
+                written (--max-errors=0) below the size of the output:
+                output is streamed, never kept (the problems shown are);
+  SARIF         the same with every result written;
                 300 000 '(' take at most 4 times as long as 100 000 (linear:
                 3; a column recounted from its line's start: 9).
 
-Also measured, with their targets printed beside them (reported, not
-failed, while the analysis still reads every problem): the work for problems
-that are not shown, with --max-errors=1. 7 MB of "f(1;" lines (a million
-problems) beside 7 MB of "f(1);" lines, and the 10^7 '(' beside 10 MB of
-"f(1);" lines: time at most 3 x the clean file's, peak at most twice the
-input plus 16 MB.
+The work for problems that are not shown, with --max-errors=1: 7 MB of
+"f(1;" lines (a million problems) beside 7 MB of "f(1);" lines; the 10^7 '('
+and 5 MB of '[' then 5 MB of ')' (every ')' the wrong closer) beside 10 MB
+of "f(1);" lines: time at most 3 x the clean file's (the best of 5 runs of
+each), peak at most twice the input plus 16 MB.
 """
 import os
 import subprocess
@@ -40,18 +39,25 @@ MB = 1 << 20
 
 
 def run(args, path):
-    """Runs kestrine-check; returns (peak bytes, output bytes, seconds, status)."""
-    start = time.monotonic()
-    proc = subprocess.Popen([CHECK, *args, path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    out = 0
-    while True:
-        chunk = proc.stdout.read(1 << 20)
-        if not chunk:
-            break
-        out += len(chunk)
-    _, status, usage = os.wait4(proc.pid, 0)
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return usage.ru_maxrss * 1024, out, time.monotonic() - start, proc.returncode
+    """Runs kestrine-check; returns (peak bytes, output bytes, seconds, status).
+
+    GNU time starts it and reports its peak: a child forked from this script
+    would count the script's own pages until it execs.
+    """
+    with tempfile.NamedTemporaryFile(prefix="kestrine-peak.") as peak:
+        start = time.monotonic()
+        proc = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M %x", "-o", peak.name, CHECK, *args, path],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        out = 0
+        while True:
+            chunk = proc.stdout.read(1 << 20)
+            if not chunk:
+                break
+            out += len(chunk)
+        proc.wait()
+        seconds = time.monotonic() - start
+        kilobytes, status = peak.read().decode().split()[-2:]
+    return int(kilobytes) * 1024, out, seconds, int(status)
 
 
 def write_parens(folder, count):
@@ -96,11 +102,10 @@ def main():
               % (report_peak / MB, bound / MB))
         if report_peak > bound:
             failures.append("report: peak %.1f MB over %.1f MB" % (report_peak / MB, bound / MB))
-        for first, every in [("--diagnostics (first 100)", "--diagnostics --max-errors=0"),
-                             ("--format=sarif (first 100)", "--format=sarif --max-errors=0")]:
-            a, b = peaks[first][0], peaks[every][0]
-            if b > 200 * HUGE or b > 1.1 * a + 16 * MB:
-                failures.append("%s: peak %.1f MB (first 100: %.1f MB): output is kept" % (every, b / MB, a / MB))
+        for every in ["--diagnostics --max-errors=0", "--format=sarif --max-errors=0"]:
+            peak, out = peaks[every]
+            if peak > 200 * HUGE or peak >= out:
+                failures.append("%s: peak %.1f MB (output %.1f MB): output is kept" % (every, peak / MB, out / MB))
 
         print("SARIF with every result written, time by size (CPU-bound; the machine may be shared):")
         times = {}
@@ -116,17 +121,27 @@ def main():
 
         print("Problems not shown (--diagnostics --max-errors=1), beside a clean file of the same size:")
         print("  %-28s %8s %10s %10s %10s %10s" % ("input", "MB", "seconds", "x clean", "peak MB", "target MB"))
-        for label, size, bad in [("7 MB of 'f(1;' lines", 7_000_000, None), ("10^7 '('", HUGE, huge)]:
+        wrong = os.path.join(folder, "wrong_closers.c")
+        with open(wrong, "wb") as f:
+            f.write(b"[" * (HUGE // 2) + b")" * (HUGE // 2))
+        for label, size, bad in [("7 MB of 'f(1;' lines", 7_000_000, None), ("10^7 '('", HUGE, huge),
+                                 ("5 MB '[' then 5 MB ')'", HUGE, wrong)]:
             clean = write_lines(folder, "clean.c", b"f(1);\n", size)
             if bad is None:
                 bad = write_lines(folder, "problems.c", b"f(1;\n", size)
-            _, _, clean_s, _ = run(["--diagnostics", "--max-errors=1"], clean)
-            peak, _, bad_s, _ = run(["--diagnostics", "--max-errors=1"], bad)
+            args = ["--diagnostics", "--max-errors=1"]
+            clean_s = min(run(args, clean)[2] for _ in range(5))
+            bad_runs = [run(args, bad) for _ in range(5)]
+            bad_s = min(r[2] for r in bad_runs)
+            peak = max(r[0] for r in bad_runs)
             target = 2 * os.path.getsize(bad) + 16 * MB
             ratio = bad_s / max(clean_s, 1e-3)
+            met = ratio <= 3 and peak <= target
             print("  %-28s %8.1f %10.2f %10.1f %10.1f %10.1f   %s" % (
-                label, os.path.getsize(bad) / MB, bad_s, ratio, peak / MB, target / MB,
-                "met" if ratio <= 3 and peak <= target else "NOT MET (time <= 3 x clean, peak <= target)"))
+                label, os.path.getsize(bad) / MB, bad_s, ratio, peak / MB, target / MB, "met" if met else "NOT MET"))
+            if not met:
+                failures.append("%s: %.1f x the clean file's time, peak %.1f MB (targets 3 x, %.1f MB)"
+                                % (label, ratio, peak / MB, target / MB))
 
     for failure in failures:
         print("memory_bench: FAILED: " + failure, file=sys.stderr)

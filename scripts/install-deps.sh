@@ -12,7 +12,7 @@ packages=(
   wine wine32:i386 xvfb xauth x11-utils fonts-wine fonts-wqy-zenhei fonts-wqy-microhei
   locales googletest libgtest-dev libbenchmark-dev python3 imagemagick
   nsis strip-nondeterminism nlohmann-json3-dev
-  man-db groff-base neovim pre-commit fakeroot dpkg-dev zsh fish git tmux
+  man-db groff-base neovim pre-commit fakeroot dpkg-dev zsh fish git tmux time
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
