@@ -48,9 +48,11 @@ void Check(const CheckOptions& options, std::string&& bytes, FileCheck& check) {
     check.text = std::move(bytes);
     return;
   }
-  const SourceText report = RunMatchCheck(options.as_is ? SourceText(bytes) : NumberLines(bytes));
+  SourceText report = RunMatchCheck(options.as_is ? SourceText(bytes) : NumberLines(bytes));
   check.clean = report.find(report::kFailureMark) == std::string::npos;
-  check.output = options.utf8 ? ReportToUtf8(report) : report;
+  // The report is the output as it stands: moved, not copied (it may be
+  // far larger than the file).
+  check.output = options.utf8 ? ReportToUtf8(report) : std::move(report);
 }
 
 }  // namespace
