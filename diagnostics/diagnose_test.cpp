@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 high"}},
         Case{"ParameterListBeforeBody", "int f(int a,\n      int b\n{\n  return a;\n}\n",
-             {"1:6 never-closed ( -> 3:1 high"}},
+             {"1:6 never-closed ( -> 2:12 high"}},
         Case{"ConditionBeforeBody", "void f(void) {\n  if (a &&\n      (b || c) {\n    g();\n  }\n}\n",
              {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
         Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
              "  OPT(0, \"b\", N_(\"second\")),\n"
              "};\n",
              {"2:6 never-closed ( / 4:1 } -> 2:27 high"}},
+        Case{"NextRowAfterALineWithoutBrackets",
+             "static const struct opt o[] = {\n"
+             "  OPT(0, \"a\",\n"
+             "    N_(\"first\"), 0,\n"
+             "    cb,\n"
+             "  OPT(0, \"b\", N_(\"second\")),\n"
+             "};\n",
+             {"2:6 never-closed ( / 6:1 } -> 4:8 high"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

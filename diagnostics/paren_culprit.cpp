@@ -114,23 +114,35 @@ class ParenWalk {
   bool LineEndStops(const BracketToken& open, int from, int to, int* steps, ParenGuess* guess) const {
     const LineInfo& here = Line(from);
     if (here.last_code < 0) return false;
-    const Position end{static_cast<std::uint32_t>(here.last_code + 1), from,
-                       static_cast<int>(here.last_code + 1 - here.start) + 1};
+    const Position end = EndOf(from);
     const std::int64_t last = last_of_line_[static_cast<std::size_t>(from)];
     if (open.head && last >= 0 && scan_.brackets[static_cast<std::size_t>(last)].ch == ')' &&
         scan_.brackets[static_cast<std::size_t>(last)].at.offset == here.last_code) {
       return Stop(open, end, true, guess);
     }
+    // Lines without brackets between them go on the expression as long as
+    // they stand deeper; the first that does not ends it after the last
+    // code line before it.
     const int open_indent = Line(open.at.line).indent;
+    Position last_end = end;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
       const LineInfo& line = Line(l);
-      const bool code = line.kind == LineStart::kCode || line.kind == LineStart::kLabel ||
-                        line.kind == LineStart::kCloseBrace;
-      if (!code) continue;
-      if (line.indent <= open_indent) return Stop(open, end, true, guess);
-      return false;
+      if (!IsCodeLine(line)) continue;
+      if (line.indent <= open_indent) return Stop(open, last_end, true, guess);
+      last_end = EndOf(l);
     }
     return false;
+  }
+
+  static bool IsCodeLine(const LineInfo& line) {
+    return line.kind == LineStart::kCode || line.kind == LineStart::kLabel || line.kind == LineStart::kCloseBrace;
+  }
+
+  // Just past the last code of line `number` (which has code).
+  Position EndOf(int number) const {
+    const LineInfo& line = Line(number);
+    return Position{static_cast<std::uint32_t>(line.last_code + 1), number,
+                    static_cast<int>(line.last_code + 1 - line.start) + 1};
   }
 
   // A body's '{' stands alone at the end of its line or at its start (a
