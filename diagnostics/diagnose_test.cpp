@@ -105,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
              "  OPT(0, \"b\", N_(\"second\")),\n"
              "};\n",
              {"2:6 never-closed ( / 6:1 } -> 4:8 high"}},
+        Case{"InnerCallOfAnArgumentLine",
+             "void f(void) {\n"
+             "  g(\"%s %s\",\n"
+             "    h(a,\n"
+             "    h(b));\n"
+             "}\n",
+             {"2:4 never-closed ( / 5:1 } -> 3:9 high"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

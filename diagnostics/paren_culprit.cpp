@@ -24,15 +24,17 @@ class ParenWalk {
                                  [](std::uint32_t offset, const Position& p) { return offset < p.offset; });
     int depth = 0;
     int line = open.at.line;  // of the last code the walk passed
+    int start_depth = 0;      // the depth at the start of `line` (0 on the opener's)
     std::size_t k = token + 1;
     for (int steps = 0; steps < kMaxWalk; ++steps) {
       const bool more_tokens = k < scan_.brackets.size();
       const bool at_semicolon = semi != semis.end() && (!more_tokens || semi->offset < scan_.brackets[k].at.offset);
       if (!at_semicolon && !more_tokens) return false;
       const Position& next = at_semicolon ? *semi : scan_.brackets[k].at;
-      if (depth == 0 && next.line > line && LineEndStops(open, line, next.line, &steps, guess)) return true;
+      if (next.line > line && LineEndStops(open, line, next.line, depth, start_depth, &steps, guess)) return true;
       if (at_semicolon) {
         if (depth == 0) return Stop(open, *semi, true, guess);
+        if (semi->line != line) start_depth = depth;
         line = semi->line;
         ++semi;
         continue;
@@ -47,6 +49,7 @@ class ParenWalk {
       }
       const BracketToken& t = scan_.brackets[k++];
       if (t.in_directive) continue;
+      if (t.at.line != line) start_depth = depth;
       line = t.at.line;
       switch (t.ch) {
         case '(':
@@ -106,29 +109,37 @@ class ParenWalk {
     return static_cast<std::size_t>(before - first);
   }
 
-  // The walk, at depth 0, leaves line `from` for code on line `to`. The
+  // The walk, `depth` deep after the opener, leaves line `from` (which it
+  // entered `start_depth` deep) for code on line `to`. At depth 0 the
   // expression ended at the end of `from` when a statement head's condition
-  // is complete there ("if (f(x)" then the statement), or when the next line
-  // with code stands no deeper than the opener's line (a new statement, or
-  // the next row of a table, where the arguments would go on deeper).
-  bool LineEndStops(const BracketToken& open, int from, int to, int* steps, ParenGuess* guess) const {
+  // is complete there ("if (f(x)" then the statement). At any depth it ended
+  // at the last code line before one that stands no deeper than the
+  // opener's line (a new statement, or the next row of a table, where the
+  // arguments would go on deeper), and a bracket opened on `from` lost its
+  // closer when the lines after it come back to the indentation of `from`
+  // (the next argument of the call that `from` belongs to).
+  bool LineEndStops(const BracketToken& open, int from, int to, int depth, int start_depth, int* steps,
+                    ParenGuess* guess) const {
     const LineInfo& here = Line(from);
     if (here.last_code < 0) return false;
     const Position end = EndOf(from);
     const std::int64_t last = last_of_line_[static_cast<std::size_t>(from)];
-    if (open.head && last >= 0 && scan_.brackets[static_cast<std::size_t>(last)].ch == ')' &&
+    if (depth == 0 && open.head && last >= 0 && scan_.brackets[static_cast<std::size_t>(last)].ch == ')' &&
         scan_.brackets[static_cast<std::size_t>(last)].at.offset == here.last_code) {
       return Stop(open, end, true, guess);
     }
     // Lines without brackets between them go on the expression as long as
     // they stand deeper; the first that does not ends it after the last
     // code line before it.
+    // A '}' that comes back closes a brace the walk passed.
     const int open_indent = Line(open.at.line).indent;
     Position last_end = end;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
       const LineInfo& line = Line(l);
       if (!IsCodeLine(line)) continue;
-      if (line.indent <= open_indent) return Stop(open, last_end, true, guess);
+      const bool may_stop = depth == 0 || line.kind != LineStart::kCloseBrace;
+      if (may_stop && line.indent <= open_indent) return Stop(open, last_end, true, guess);
+      if (may_stop && depth > start_depth && line.indent <= here.indent) return Stop(open, last_end, true, guess);
       last_end = EndOf(l);
     }
     return false;
