@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
         Case{"ConditionCompleteAtItsLineEnd", "void f(void) {\n  if (g(a, b < 7)\n    return;\n}\n",
              {"2:6 never-closed ( / 4:1 } -> 2:18 high"}},
+        Case{"ConditionWithoutABracketAtItsLineEnd", "void f(void) {\n  if (!quiet\n    g();\n}\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:13 high"}},
+        Case{"ConditionGoesOnWithAnOperator",
+             "void f(void) {\n  if (ok()\n      && (a || b)\n    g();\n}\n",
+             {"2:6 never-closed ( / 5:1 } -> 3:18 high"}},
         Case{"NextRowOfATable",
              "static const struct opt o[] = {\n"
              "  OPT(0, \"a\", N_(\"first\"),\n"

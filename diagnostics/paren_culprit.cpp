@@ -14,7 +14,7 @@ constexpr int kMaxWalk = 512;
 class ParenWalk {
  public:
   explicit ParenWalk(const ScanResult& scan)
-      : scan_(scan), last_of_line_(LastBracketOfLine(scan)), opener_run_end_(OpenerRunEnds(scan)) {}
+      : scan_(scan), opener_run_end_(OpenerRunEnds(scan)) {}
 
   // The place for the closer of opener `token`, if the walk finds one.
   bool Find(std::size_t token, ParenGuess* guess) const {
@@ -72,15 +72,6 @@ class ParenWalk {
  private:
   const LineInfo& Line(int number) const { return scan_.lines[static_cast<std::size_t>(number - 1)]; }
 
-  // Per line (from 1): the index of its last bracket, or -1.
-  static std::vector<std::int64_t> LastBracketOfLine(const ScanResult& scan) {
-    std::vector<std::int64_t> last(scan.lines.size() + 1, -1);
-    for (std::size_t i = 0; i < scan.brackets.size(); ++i) {
-      last[static_cast<std::size_t>(scan.brackets[i].at.line)] = static_cast<std::int64_t>(i);
-    }
-    return last;
-  }
-
   static bool RunOpener(const BracketToken& t) { return (t.ch == '(' || t.ch == '[') && !t.in_directive; }
 
   // Per token: where the run of '(' and '[' (outside directives, on one
@@ -123,11 +114,7 @@ class ParenWalk {
     const LineInfo& here = Line(from);
     if (here.last_code < 0) return false;
     const Position end = EndOf(from);
-    const std::int64_t last = last_of_line_[static_cast<std::size_t>(from)];
-    if (depth == 0 && open.head && last >= 0 && scan_.brackets[static_cast<std::size_t>(last)].ch == ')' &&
-        scan_.brackets[static_cast<std::size_t>(last)].at.offset == here.last_code) {
-      return Stop(open, end, true, guess);
-    }
+    if (depth == 0 && open.head && ConditionEnds(from, to)) return Stop(open, end, true, guess);
     // Lines without brackets between them go on the expression as long as
     // they stand deeper; the first that does not ends it after the last
     // code line before it.
@@ -141,6 +128,38 @@ class ParenWalk {
       if (may_stop && line.indent <= open_indent) return Stop(open, last_end, true, guess);
       if (may_stop && depth > start_depth && line.indent <= here.indent) return Stop(open, last_end, true, guess);
       last_end = EndOf(l);
+    }
+    return false;
+  }
+
+  // A condition spread over lines has an operator or a comma at the end of
+  // one line or at the start of the next ("&& b", "|| c", "== 0", "? x").
+  static bool EndsOpen(char c) {
+    switch (c) {
+      case ',': case '&': case '|': case '+': case '-': case '*': case '/': case '%': case '<': case '>':
+      case '=': case '?': case ':': case '!': case '^': case '~': case '(': case '[':
+        return true;
+      default:
+        return false;
+    }
+  }
+  static bool BeginsAsOperand(char c) {
+    switch (c) {
+      case '&': case '|': case '/': case '%': case '<': case '>': case '=': case '?': case ':': case '!':
+      case '^': case '.':
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  // A statement head's condition is complete at the end of line `from` when
+  // nothing there or at the start of the next code line (before `to`) goes
+  // on with it: "if (!quiet" then the statement on the next line.
+  bool ConditionEnds(int from, int to) const {
+    if (EndsOpen(Line(from).last_byte)) return false;
+    for (int l = from + 1; l <= to && l - from <= kMaxWalk; ++l) {
+      if (IsCodeLine(Line(l))) return BeginsAsOperand(Line(l).first_byte);
     }
     return false;
   }
@@ -174,7 +193,6 @@ class ParenWalk {
   }
 
   const ScanResult& scan_;
-  std::vector<std::int64_t> last_of_line_;
   std::vector<std::uint32_t> opener_run_end_;
 };
 
