@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
              "    h(b));\n"
              "}\n",
              {"2:4 never-closed ( / 5:1 } -> 3:9 high"}},
+        Case{"NextArgumentLinedUpUnderTheFirst",
+             "void f(void) {\n"
+             "  printf (\"%d %s\", *(int *p,\n"
+             "          name);\n"
+             "}\n",
+             {"2:10 never-closed ( / 4:1 } -> 2:29 high"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

@@ -10,8 +10,16 @@ namespace diag {
 namespace {
 
 constexpr int kMaxWalk = 512;
+constexpr int kTracked = 32;  // brackets deep the walk remembers where they opened
 
 class ParenWalk {
+  // The brackets open at a point of the walk: open[0] is the walk's opener,
+  // open[d] the one at depth d (as far as kTracked).
+  struct Nest {
+    std::size_t open[kTracked + 1] = {};
+    int depth = 0;
+  };
+
  public:
   explicit ParenWalk(const ScanResult& scan)
       : scan_(scan), opener_run_end_(OpenerRunEnds(scan)) {}
@@ -25,13 +33,16 @@ class ParenWalk {
     int depth = 0;
     int line = open.at.line;  // of the last code the walk passed
     int start_depth = 0;      // the depth at the start of `line` (0 on the opener's)
+    Nest nest;
+    nest.open[0] = token;
     std::size_t k = token + 1;
     for (int steps = 0; steps < kMaxWalk; ++steps) {
       const bool more_tokens = k < scan_.brackets.size();
       const bool at_semicolon = semi != semis.end() && (!more_tokens || semi->offset < scan_.brackets[k].at.offset);
       if (!at_semicolon && !more_tokens) return false;
       const Position& next = at_semicolon ? *semi : scan_.brackets[k].at;
-      if (next.line > line && LineEndStops(open, line, next.line, depth, start_depth, &steps, guess)) return true;
+      nest.depth = depth;
+      if (next.line > line && LineEndStops(open, line, next.line, nest, start_depth, &steps, guess)) return true;
       if (at_semicolon) {
         if (depth == 0) return Stop(open, *semi, true, guess);
         if (semi->line != line) start_depth = depth;
@@ -42,6 +53,9 @@ class ParenWalk {
       const std::size_t run = OpenersBefore(k, semi == semis.end() ? UINT32_MAX : semi->offset);
       if (run > 1 && scan_.brackets[k].at.line == line) {
         // Openers on the walk's line, each a step deeper: taken at once.
+        for (std::size_t i = 0; i < run && depth + 1 + static_cast<int>(i) <= kTracked; ++i) {
+          nest.open[static_cast<std::size_t>(depth) + 1 + i] = k + i;
+        }
         depth += static_cast<int>(std::min<std::size_t>(run, kMaxWalk));
         steps += static_cast<int>(std::min<std::size_t>(run - 1, kMaxWalk));
         k += run;
@@ -55,10 +69,12 @@ class ParenWalk {
         case '(':
         case '[':
           ++depth;
+          if (depth <= kTracked) nest.open[static_cast<std::size_t>(depth)] = k - 1;
           break;
         case '{':
           if (depth == 0 && OpensBody(t)) return Stop(open, t.at, true, guess);
           ++depth;
+          if (depth <= kTracked) nest.open[static_cast<std::size_t>(depth)] = k - 1;
           break;
         default:  // a closer
           if (depth == 0) return Stop(open, t.at, false, guess);
@@ -109,8 +125,9 @@ class ParenWalk {
   // arguments would go on deeper), and a bracket opened on `from` lost its
   // closer when the lines after it come back to the indentation of `from`
   // (the next argument of the call that `from` belongs to).
-  bool LineEndStops(const BracketToken& open, int from, int to, int depth, int start_depth, int* steps,
+  bool LineEndStops(const BracketToken& open, int from, int to, const Nest& nest, int start_depth, int* steps,
                     ParenGuess* guess) const {
+    const int depth = nest.depth;
     const LineInfo& here = Line(from);
     if (here.last_code < 0) return false;
     const Position end = EndOf(from);
@@ -121,9 +138,12 @@ class ParenWalk {
     // A '}' that comes back closes a brace the walk passed.
     const int open_indent = Line(open.at.line).indent;
     Position last_end = end;
+    bool first = true;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
       const LineInfo& line = Line(l);
       if (!IsCodeLine(line)) continue;
+      if (first && AlignsOutside(nest, from, line.indent)) return Stop(open, end, true, guess);
+      first = false;
       const bool may_stop = depth == 0 || line.kind != LineStart::kCloseBrace;
       if (may_stop && line.indent <= open_indent) return Stop(open, last_end, true, guess);
       if (may_stop && depth > start_depth && line.indent <= here.indent) return Stop(open, last_end, true, guess);
@@ -160,6 +180,28 @@ class ParenWalk {
     if (EndsOpen(Line(from).last_byte)) return false;
     for (int l = from + 1; l <= to && l - from <= kMaxWalk; ++l) {
       if (IsCodeLine(Line(l))) return BeginsAsOperand(Line(l).first_byte);
+    }
+    return false;
+  }
+
+  // Where a line's continuation stands when it lines up with the arguments
+  // of bracket `token`: just past it.
+  int ArgumentColumn(std::size_t token) const {
+    const BracketToken& t = scan_.brackets[token];
+    const LineInfo& line = Line(t.at.line);
+    return line.indent + static_cast<int>(t.at.offset - static_cast<std::uint32_t>(line.first_code)) + 1;
+  }
+
+  // The next line lines up with the arguments of a bracket further out than
+  // those that line `from` opened and left open: these lost their closers
+  // on `from` ("printf (\"%d\", *(int *p,", then the next argument under
+  // the first).
+  bool AlignsOutside(const Nest& nest, int from, int indent) const {
+    if (nest.depth < 1 || nest.depth > kTracked) return false;
+    for (int d = nest.depth; d >= 0; --d) {
+      const std::size_t token = nest.open[static_cast<std::size_t>(d)];
+      if (ArgumentColumn(token) == indent) return d < nest.depth;
+      if (scan_.brackets[token].at.line != from) return false;
     }
     return false;
   }
