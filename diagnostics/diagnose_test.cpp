@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     LostParens, Diagnosing,
     testing::Values(
-        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 high"}},
+        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 medium"}},
         Case{"ParameterListBeforeBody", "int f(int a,\n      int b\n{\n  return a;\n}\n",
-             {"1:6 never-closed ( -> 2:12 high"}},
+             {"1:6 never-closed ( -> 2:12 medium"}},
         Case{"ConditionBeforeBody", "void f(void) {\n  if (a &&\n      (b || c) {\n    g();\n  }\n}\n",
-             {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
+             {"2:6 never-closed ( / 6:1 } -> 3:16 medium"}},
         Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
              {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
         Case{"ConditionCompleteAtItsLineEnd", "void f(void) {\n  if (g(a, b < 7)\n    return;\n}\n",
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"2:6 never-closed ( / 4:1 } -> 2:13 high"}},
         Case{"ConditionGoesOnWithAnOperator",
              "void f(void) {\n  if (ok()\n      && (a || b)\n    g();\n}\n",
-             {"2:6 never-closed ( / 5:1 } -> 3:18 high"}},
+             {"2:6 never-closed ( / 5:1 } -> 3:18 medium"}},
         Case{"NextRowOfATable",
              "static const struct opt o[] = {\n"
              "  OPT(0, \"a\", N_(\"first\"),\n"
@@ -109,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
              "    cb,\n"
              "  OPT(0, \"b\", N_(\"second\")),\n"
              "};\n",
-             {"2:6 never-closed ( / 6:1 } -> 4:8 high"}},
+             {"2:6 never-closed ( / 6:1 } -> 4:8 medium"}},
         Case{"InnerCallOfAnArgumentLine",
              "void f(void) {\n"
              "  g(\"%s %s\",\n"
              "    h(a,\n"
              "    h(b));\n"
              "}\n",
-             {"2:4 never-closed ( / 5:1 } -> 3:9 high"}},
+             {"2:4 never-closed ( / 5:1 } -> 3:9 medium"}},
         Case{"NextArgumentLinedUpUnderTheFirst",
              "void f(void) {\n"
              "  printf (\"%d %s\", *(int *p,\n"

@@ -224,13 +224,11 @@ class ParenWalk {
   }
 
   static bool Stop(const BracketToken& open, const Position& at, bool statement_end, ParenGuess* guess) {
-    constexpr int kNearLines = 8;
     // An index rarely spans lines: past its line, the opener's own line is
     // the better answer.
     if (open.ch == '[' && at.line != open.at.line) return false;
     guess->at = at;
-    guess->confidence =
-        statement_end && at.line - open.at.line <= kNearLines ? Confidence::kHigh : Confidence::kMedium;
+    guess->confidence = statement_end && at.line == open.at.line ? Confidence::kHigh : Confidence::kMedium;
     return true;
   }
 
