@@ -395,7 +395,9 @@ INSTANTIATE_TEST_SUITE_P(
              "\t\t: NULL\n"
              "int x;\n",
              {"2:2 never-closed ( -> 4:9 medium"}},
-        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:23 medium"}},
+        Case{"LostParenOfAParameterListBeforeASplice", "#define F(a \\\n  ((a) + 1)\nint x;\n",
+             {"1:10 never-closed ( -> 1:12 high"}},
+        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:15 high"}},
         Case{"LostOpenOfAnInitializerMacro",
              "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
              "\t\t(b) }\n",
