@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
              "          name);\n"
              "}\n",
              {"2:10 never-closed ( / 4:1 } -> 2:29 high"}},
+        Case{"OperandLinedUpUnderTheConditionAfterALineWithoutBrackets",
+             "void f(void) {\n"
+             "  if (!g (a,\n"
+             "          b\n"
+             "      && c)\n"
+             "    h();\n"
+             "}\n",
+             {"2:6 never-closed ( / 6:1 } -> 3:12 medium"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

@@ -138,12 +138,10 @@ class ParenWalk {
     // A '}' that comes back closes a brace the walk passed.
     const int open_indent = Line(open.at.line).indent;
     Position last_end = end;
-    bool first = true;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
       const LineInfo& line = Line(l);
       if (!IsCodeLine(line)) continue;
-      if (first && AlignsOutside(nest, from, line.indent)) return Stop(open, end, true, guess);
-      first = false;
+      if (AlignsOutside(nest, from, line.indent)) return Stop(open, last_end, true, guess);
       const bool may_stop = depth == 0 || line.kind != LineStart::kCloseBrace;
       if (may_stop && line.indent <= open_indent) return Stop(open, last_end, true, guess);
       if (may_stop && depth > start_depth && line.indent <= here.indent) return Stop(open, last_end, true, guess);
