@@ -124,7 +124,8 @@ class ParenWalk {
   // opener's line (a new statement, or the next row of a table, where the
   // arguments would go on deeper), and a bracket opened on `from` lost its
   // closer when the lines after it come back to the indentation of `from`
-  // (the next argument of the call that `from` belongs to).
+  // (the next argument of the call that `from` belongs to) or line up just
+  // past a bracket further out (see AlignsOutside).
   bool LineEndStops(const BracketToken& open, int from, int to, const Nest& nest, int start_depth, int* steps,
                     ParenGuess* guess) const {
     const int depth = nest.depth;
@@ -132,10 +133,10 @@ class ParenWalk {
     if (here.last_code < 0) return false;
     const Position end = EndOf(from);
     if (depth == 0 && open.head && ConditionEnds(from, to)) return Stop(open, end, true, guess);
-    // Lines without brackets between them go on the expression as long as
-    // they stand deeper; the first that does not ends it after the last
-    // code line before it.
-    // A '}' that comes back closes a brace the walk passed.
+    // Lines between `from` and `to` (without brackets) go on the expression
+    // as long as they stand deeper and line up under no bracket further out;
+    // the first that does not ends it after the last code line before it.
+    // (A '}' that comes back at depth closes a brace the walk passed.)
     const int open_indent = Line(open.at.line).indent;
     Position last_end = end;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
