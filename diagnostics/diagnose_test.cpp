@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
              "    h();\n"
              "}\n",
              {"2:6 never-closed ( / 6:1 } -> 3:12 medium"}},
+        Case{"ArgumentsAfterALineEndingWithTheOpener",
+             "void f(void) {\n"
+             "  log(fmt(\n"
+             "  \"text\");\n"
+             "}\n",
+             {"2:6 never-closed ( / 4:1 } -> 3:10 medium"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

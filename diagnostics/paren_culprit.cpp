@@ -139,11 +139,15 @@ class ParenWalk {
     // (A '}' that comes back at depth closes a brace the walk passed.)
     const int open_indent = Line(open.at.line).indent;
     Position last_end = end;
+    char last_byte = here.last_byte;
     for (int l = from + 1; l <= to && *steps < kMaxWalk; ++l, ++*steps) {
       const LineInfo& line = Line(l);
       if (!IsCodeLine(line)) continue;
       if (AlignsOutside(nest, from, line.indent)) return Stop(open, last_end, true, guess);
-      const bool may_stop = depth == 0 || line.kind != LineStart::kCloseBrace;
+      // After a line that ends with an opener, its contents come.
+      const bool may_stop =
+          (depth == 0 || line.kind != LineStart::kCloseBrace) && last_byte != '(' && last_byte != '[';
+      last_byte = line.last_byte;
       if (may_stop && line.indent <= open_indent) return Stop(open, last_end, true, guess);
       if (may_stop && depth > start_depth && line.indent <= here.indent) return Stop(open, last_end, true, guess);
       last_end = EndOf(l);
