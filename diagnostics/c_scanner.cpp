@@ -250,8 +250,12 @@ class Scanner {
   void NoteCode(std::size_t i) {
     LineInfo& line = Line();
     const bool first = line.first_code < 0;
-    if (first) line.first_code = static_cast<std::int64_t>(i);
+    if (first) {
+      line.first_code = static_cast<std::int64_t>(i);
+      line.first_byte = t_[i];
+    }
     line.last_code = static_cast<std::int64_t>(i);
+    line.last_byte = t_[i];
     if (in_directive_) result_.directives.back().end = Here(i + 1);
     if (in_directive_ || Skipped()) return;
     previous_code_ = current_code_;
@@ -269,6 +273,7 @@ class Scanner {
     NoteCode(from);
     if (to - from < 2) return;
     Line().last_code = static_cast<std::int64_t>(to - 1);
+    Line().last_byte = t_[to - 1];
     if (in_directive_) result_.directives.back().end = Here(to);
     if (in_directive_ || Skipped()) return;
     previous_code_ = t_[to - 2];

@@ -163,6 +163,19 @@ TEST(Scanner, DescribesLineStarts) {
   EXPECT_TRUE(scan.lines[0].starts_statement);
   EXPECT_TRUE(scan.lines[6].starts_statement);
   EXPECT_FALSE(scan.lines[7].starts_statement);
+  EXPECT_EQ(scan.lines[6].first_byte, 'g');
+  EXPECT_EQ(scan.lines[6].last_byte, ',');
+  EXPECT_EQ(scan.lines[12].first_byte, 's');  // "std::x = 1;"
+  EXPECT_EQ(scan.lines[12].last_byte, ';');
+  EXPECT_EQ(scan.lines[8].last_byte, 0);      // only a comment
+  EXPECT_EQ(scan.lines[10].first_byte, 0);    // blank
+}
+
+TEST(Scanner, LastCodeByteOfALineIgnoresATrailingComment) {
+  const ScanResult scan = ScanC("if (a &&  // more\n    b == \"x\") /* c */\n");
+  EXPECT_EQ(scan.lines[0].last_byte, '&');
+  EXPECT_EQ(scan.lines[1].first_byte, 'b');
+  EXPECT_EQ(scan.lines[1].last_byte, ')');
 }
 
 TEST(Scanner, RemembersWhereTheStatementBegan) {

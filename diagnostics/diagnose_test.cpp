@@ -82,21 +82,61 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     LostParens, Diagnosing,
     testing::Values(
-        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 high"}},
+        Case{"ArgumentListOverLines", "void f(void) {\n  g(a,\n    b;\n}\n", {"2:4 never-closed ( / 4:1 } -> 3:6 medium"}},
         Case{"ParameterListBeforeBody", "int f(int a,\n      int b\n{\n  return a;\n}\n",
-             {"1:6 never-closed ( -> 3:1 high"}},
+             {"1:6 never-closed ( -> 2:12 medium"}},
         Case{"ConditionBeforeBody", "void f(void) {\n  if (a &&\n      (b || c) {\n    g();\n  }\n}\n",
-             {"2:6 never-closed ( / 6:1 } -> 3:16 high"}},
+             {"2:6 never-closed ( / 6:1 } -> 3:16 medium"}},
         Case{"CompoundLiteralIsNoBody", "void f(void) {\n  g((struct p){1, 2};\n}\n",
              {"2:4 never-closed ( / 3:1 } -> 2:21 high"}},
         Case{"ConditionCompleteAtItsLineEnd", "void f(void) {\n  if (g(a, b < 7)\n    return;\n}\n",
              {"2:6 never-closed ( / 4:1 } -> 2:18 high"}},
+        Case{"ConditionWithoutABracketAtItsLineEnd", "void f(void) {\n  if (!quiet\n    g();\n}\n",
+             {"2:6 never-closed ( / 4:1 } -> 2:13 high"}},
+        Case{"ConditionGoesOnWithAnOperator",
+             "void f(void) {\n  if (ok()\n      && (a || b)\n    g();\n}\n",
+             {"2:6 never-closed ( / 5:1 } -> 3:18 medium"}},
         Case{"NextRowOfATable",
              "static const struct opt o[] = {\n"
              "  OPT(0, \"a\", N_(\"first\"),\n"
              "  OPT(0, \"b\", N_(\"second\")),\n"
              "};\n",
              {"2:6 never-closed ( / 4:1 } -> 2:27 high"}},
+        Case{"NextRowAfterALineWithoutBrackets",
+             "static const struct opt o[] = {\n"
+             "  OPT(0, \"a\",\n"
+             "    N_(\"first\"), 0,\n"
+             "    cb,\n"
+             "  OPT(0, \"b\", N_(\"second\")),\n"
+             "};\n",
+             {"2:6 never-closed ( / 6:1 } -> 4:8 medium"}},
+        Case{"InnerCallOfAnArgumentLine",
+             "void f(void) {\n"
+             "  g(\"%s %s\",\n"
+             "    h(a,\n"
+             "    h(b));\n"
+             "}\n",
+             {"2:4 never-closed ( / 5:1 } -> 3:9 medium"}},
+        Case{"NextArgumentLinedUpUnderTheFirst",
+             "void f(void) {\n"
+             "  printf (\"%d %s\", *(int *p,\n"
+             "          name);\n"
+             "}\n",
+             {"2:10 never-closed ( / 4:1 } -> 2:29 high"}},
+        Case{"OperandLinedUpUnderTheConditionAfterALineWithoutBrackets",
+             "void f(void) {\n"
+             "  if (!g (a,\n"
+             "          b\n"
+             "      && c)\n"
+             "    h();\n"
+             "}\n",
+             {"2:6 never-closed ( / 6:1 } -> 3:12 medium"}},
+        Case{"ArgumentsAfterALineEndingWithTheOpener",
+             "void f(void) {\n"
+             "  log(fmt(\n"
+             "  \"text\");\n"
+             "}\n",
+             {"2:6 never-closed ( / 4:1 } -> 3:10 medium"}},
         Case{"IndexOnItsLineOnly", "int a[ =\n  {1};\n", {"1:6 never-closed ["}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
@@ -369,7 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
              "\t\t: NULL\n"
              "int x;\n",
              {"2:2 never-closed ( -> 4:9 medium"}},
-        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:23 medium"}},
+        Case{"LostParenOfAParameterListBeforeASplice", "#define F(a \\\n  ((a) + 1)\nint x;\n",
+             {"1:10 never-closed ( -> 1:12 high"}},
+        Case{"LostParenOfAParameterList", "#define F(a, b (a + b)\nint x;\n", {"1:10 never-closed ( -> 1:15 high"}},
         Case{"LostOpenOfAnInitializerMacro",
              "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
              "\t\t(b) }\n",

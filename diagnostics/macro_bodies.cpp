@@ -13,8 +13,9 @@ namespace {
 
 bool IsBlankInLine(char c) { return c == ' ' || c == '\t'; }
 
-// Just past "#define NAME" or "#define NAME(params)" from `i`, the '#'.
-std::size_t PastHead(const std::string& body, std::size_t i) {
+// Just past "#define NAME" or "#define NAME(params)" from `i`, the '#'. When
+// the parameter list lost its ')', `*params_end` is just past its last name.
+std::size_t PastHead(const std::string& body, std::size_t i, std::size_t* params_end) {
   const std::size_t n = body.size();
   ++i;  // '#'
   while (i < n && IsBlankInLine(body[i])) ++i;
@@ -29,7 +30,12 @@ std::size_t PastHead(const std::string& body, std::size_t i) {
                      body[j] == '.')) {
       ++j;
     }
-    if (j < n && body[j] == ')') i = j + 1;
+    if (j < n && body[j] == ')') {
+      i = j + 1;
+    } else {
+      while (j > i + 1 && IsBlankInLine(body[j - 1])) --j;
+      *params_end = j;
+    }
   }
   return i;
 }
@@ -45,9 +51,15 @@ MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int direc
   const std::uint32_t start = DirectiveLineStart(scan, directive);
   std::string body(text.substr(start, d.end.offset - start));
   const std::size_t hash = body.find('#');
-  std::size_t head_end = hash == std::string::npos ? 0 : PastHead(body, hash);
+  std::size_t params_end = 0;
+  std::size_t head_end = hash == std::string::npos ? 0 : PastHead(body, hash, &params_end);
   while (head_end < body.size() && IsBlankInLine(body[head_end])) ++head_end;
   MacroBody out;
+  if (params_end > head_end) {
+    out.lost_params_close = true;
+    out.params_end.offset = static_cast<std::uint32_t>(params_end - head_end);
+    out.params_end.column = static_cast<int>(params_end - head_end) + 1;
+  }
   out.text = body.substr(head_end);
   out.cut = static_cast<std::uint32_t>(head_end);
   out.end = d.end;

@@ -37,6 +37,10 @@ struct MacroBody {
   std::uint32_t cut = 0;
   Position start;  // of the first code byte, in the body
   Position end;    // just after the last code byte, in the body
+  // A parameter list that lost its ')' is read as body from its '(' on;
+  // the ')' belongs just past its last name.
+  bool lost_params_close = false;
+  Position params_end;
 };
 MacroBody MacroBodyText(std::string_view text, const ScanResult& scan, int directive);
 
@@ -59,6 +63,12 @@ std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanRes
     const MacroBody body = MacroBodyText(text, scan, m.directive);
     for (Diagnostic d : diagnose_body(std::string_view(body.text))) {
       if (!IsBracketProblem(d)) continue;
+      if (d.kind == DiagnosticKind::kNeverClosed && d.bracket == '(' && body.lost_params_close && d.at.offset == 0) {
+        d.has_hint = true;
+        d.hint = body.params_end;
+        d.confidence = Confidence::kHigh;
+        d.has_other = false;
+      }
       if (d.kind == DiagnosticKind::kNeverClosed && !d.has_hint && d.bracket == '(') {
         // A body ends its statement: a '(' left open closes there.
         d.has_hint = true;

@@ -51,6 +51,8 @@ struct LineInfo {
   int indent = 0;                     // width of the leading blanks, tabs to 8
   LineStart kind = LineStart::kBlank;
   bool starts_statement = false;      // its first code begins a statement
+  char first_byte = 0;                // its first and last code bytes, 0 without code
+  char last_byte = 0;
   std::int64_t first_code = -1;       // offset of its first code byte, or -1
   std::int64_t last_code = -1;        // offset of its last code byte, or -1
 };
