@@ -180,6 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"5:5 unmatched } -> 2:11 high"}},
+        Case{"LostOpenOfABareBlockAfterAGnuIf",
+             "int\nf (int x)\n{\n  if (x)\n    {\n      x++;\n    }\n\n  /* Then. */\n\n    int y = x;\n    x += y;\n  }\n  return x;\n}\n",
+             {"13:3 unmatched } -> 7:6 high"}},
+        Case{"LostOpenOfACaseBlockOnItsOwnLine",
+             "int\nf (int x)\n{\n  switch (x)\n    {\n    case 1:\n        int y = x;\n        x += y;\n      }\n      break;\n    }\n  return x;\n}\n",
+             {"9:7 unmatched } -> 6:12 high"}},
+        Case{"LostOwnLineOpenAfterADirective",
+             "int f(int x)\n{\n    if (x)\n    {\n\tif (x > 1)\n#endif\n\t    x++;\n\t}\n    }\n    return x;\n}\n",
+             {"8:2 unmatched } -> 6:7 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"

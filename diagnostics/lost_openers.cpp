@@ -8,7 +8,8 @@ namespace {
 
 class LostOpeners {
  public:
-  explicit LostOpeners(const CulpritBasis& basis) : b_(basis) {}
+  explicit LostOpeners(const CulpritBasis& basis)
+      : b_(basis), last_written_(LastWrittenLines(basis.scan)), own_line_braces_(OwnLineBraces(basis.scan)) {}
 
   std::vector<BraceCandidate> Find() const {
     // The brackets of each line, to follow a statement head's parentheses.
@@ -34,7 +35,10 @@ class LostOpeners {
         if (head < 0) continue;
       }
       const std::int64_t partner = b_.PartnerOffset(i);
-      if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) continue;
+      if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) {
+        AddInsideLoneBrace(i, head, &out);
+        continue;
+      }
       if (AddAtBranchStart(u, head, &out)) continue;
 
       // The head ends where its parentheses close: "if (a &&\n    b)".
@@ -53,12 +57,20 @@ class LostOpeners {
         if (depth <= 0 || end + 1 >= u.at.line) break;
         ++end;
       }
+      if (AddAfterFinishedHead(u, end, &out)) continue;
       const LineInfo& line = b_.Line(end);
       BraceCandidate c;
       c.insertion.ch = '{';
-      const std::uint32_t offset =
-          line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
-      c.insertion.at = b_.At(offset, end);
+      const int body = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
+      if (own_line_braces_ && !has_brace && body >= 0 && body + 1 < u.at.line) {
+        // Where braces stand on lines of their own, the lost one stood
+        // just before the body: after a label or a directive in between.
+        c.insertion.at = OwnLinePlace(body);
+      } else {
+        const std::uint32_t offset =
+            line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
+        c.insertion.at = b_.At(offset, end);
+      }
       c.strong = !has_brace;
       c.source_offset = u.at.offset;
       out.push_back(c);
@@ -67,6 +79,95 @@ class LostOpeners {
       return a.insertion.at.offset < b.insertion.at.offset;
     });
     return out;
+  }
+
+  // Lines that hold anything but blanks and comments: per line (0-based),
+  // the last such line up to it, or -1.
+  static std::vector<int> LastWrittenLines(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    int seen = -1;
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      const LineStart k = scan.lines[l].kind;
+      if (k != LineStart::kBlank && k != LineStart::kComment && k != LineStart::kInsideComment) {
+        seen = static_cast<int>(l);
+      }
+      last[l] = seen;
+    }
+    return last;
+  }
+
+  // Whether the text mostly puts the braces of its statements (not of its
+  // functions, at column 1) on lines of their own, as Allman and GNU do.
+  static bool OwnLineBraces(const ScanResult& scan) {
+    int own = 0;
+    int ending = 0;
+    for (const BracketToken& t : scan.brackets) {
+      if (t.ch != '{' || t.in_directive || t.after != ')' || CulpritBasis::IsInitializer(t)) continue;
+      if (scan.lines[static_cast<std::size_t>(t.at.line - 1)].indent == 0) continue;
+      ++(t.first_on_line ? own : ending);
+    }
+    return own > ending;
+  }
+
+  // A brace on a line of its own went just before the block's first line
+  // `body` (0-based): at the end of the last line before it that holds more
+  // than comments (a label, a directive, the end of the statement before).
+  Position OwnLinePlace(int body) const {
+    const int l = body > 0 ? last_written_[static_cast<std::size_t>(body - 1)] : -1;
+    if (l < 0) return b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(body)].first_code), body + 1);
+    const LineInfo& info = b_.scan.lines[static_cast<std::size_t>(l)];
+    const std::uint32_t offset = info.last_code >= 0 ? static_cast<std::uint32_t>(info.last_code + 1) : info.start;
+    return b_.At(offset, l + 1);
+  }
+
+  // "{" alone on the line above a deeper '}' that closes it: the '}' closes
+  // a block of its own inside, whose brace went before its first line
+  // ("{\n  case 1:\n    {" or a block right after a function's brace).
+  void AddInsideLoneBrace(std::size_t i, int head, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    const auto line = static_cast<std::size_t>(head + 1);
+    const std::size_t k = b_.first_of_line[line];
+    if (k + 1 != b_.first_of_line[line + 1]) return;
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '{' || !open.first_on_line || open.in_directive) return;
+    if (b_.PartnerOffset(i) != static_cast<std::int64_t>(open.at.offset)) return;
+    if (b_.scan.lines[static_cast<std::size_t>(head)].indent >= b_.Line(u.at.line).indent) return;
+    const int body = b_.code_lines.NextAtMost(head, IndentIndex::kSkip - 1);
+    if (body < 0 || body + 1 >= u.at.line) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = OwnLinePlace(body);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+  }
+
+  // A head whose block, a '{' on the next line, closes before the '}'
+  // ("if (x)\n  {\n  }\n  ..."): the head is done, and the lost brace
+  // began a block after it, on a line of its own before the lines that
+  // follow that block. `end` is the head's last line (from 1).
+  bool AddAfterFinishedHead(const BracketToken& u, int end, std::vector<BraceCandidate>* out) const {
+    const int next = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
+    if (next < 0 || next + 1 >= u.at.line) return false;
+    const std::size_t k = b_.first_of_line[static_cast<std::size_t>(next) + 1];
+    if (k >= b_.scan.brackets.size()) return false;
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '{' || !open.first_on_line || open.at.line != next + 1 || CulpritBasis::IsInitializer(open)) {
+      return false;
+    }
+    const int p = b_.base.partner[k];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return false;
+    const BracketToken& close = b_.scan.brackets[static_cast<std::size_t>(p)];
+    if (close.at.line >= u.at.line) return false;
+    const int body = b_.code_lines.NextAtMost(close.at.line - 1, IndentIndex::kSkip - 1);
+    if (body < 0 || body + 1 >= u.at.line) return false;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = OwnLinePlace(body);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+    return true;
   }
 
   // A '}' inside a branch of a conditional whose head line lies before the
@@ -158,6 +259,8 @@ class LostOpeners {
 
  private:
   const CulpritBasis& b_;
+  std::vector<int> last_written_;
+  bool own_line_braces_;
 };
 
 }  // namespace
