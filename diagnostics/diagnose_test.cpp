@@ -189,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LostOwnLineOpenAfterADirective",
              "int f(int x)\n{\n    if (x)\n    {\n\tif (x > 1)\n#endif\n\t    x++;\n\t}\n    }\n    return x;\n}\n",
              {"8:2 unmatched } -> 6:7 high"}},
+        Case{"LostOpenOfARowOverSeveralLines",
+             "static const struct fn fns[] = {\n"
+             "    {\"abs\",\t1, 1,\n"
+             "\t\t\tf_abs},\n"
+             "    \"acos\",\t1, 1,\n"
+             "\t\t\tf_acos},\n"
+             "    {\"add\",\t2, 2,\n"
+             "\t\t\tf_add},\n"
+             "};\n",
+             {"5:10 unmatched } -> 4:5 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"

@@ -211,10 +211,58 @@ class LostOpeners {
     };
     const int before = b_.code_lines.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
     const int after = b_.code_lines.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
-    if (!begins_row(before) && !begins_row(after)) return;
+    if (begins_row(before) || begins_row(after)) {
+      BraceCandidate c;
+      c.insertion.ch = '{';
+      c.insertion.at = b_.At(static_cast<std::uint32_t>(info.first_code), u.at.line);
+      c.strong = true;
+      c.source_offset = u.at.offset;
+      out->push_back(c);
+      return;
+    }
+    AddLostLongRowOpener(i, first_of_line, out);
+  }
+
+  // A row that spans lines ("  {\"name\", 1,\n      f_name},") and lost its
+  // '{': it began on the first line after the row before it, which ends a
+  // brace, and rows begin with '{' at its indentation.
+  void AddLostLongRowOpener(std::size_t i, const std::vector<std::size_t>& first_of_line,
+                            std::vector<BraceCandidate>* out) const {
+    constexpr int kMaxRowLines = 8;
+    const BracketToken& u = b_.scan.brackets[i];
+    int start = -1;  // 0-based
+    int row_end = -1;
+    for (int l = u.at.line - 2; l >= 0 && l >= u.at.line - 1 - kMaxRowLines; --l) {
+      const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(l)];
+      const std::size_t k = first_of_line[static_cast<std::size_t>(l) + 1];
+      bool brace = false;
+      for (std::size_t m = k; m < first_of_line[static_cast<std::size_t>(l) + 2]; ++m) {
+        const BracketToken& b = b_.scan.brackets[m];
+        if (!b.in_directive && (b.ch == '{' || b.ch == '}')) brace = true;
+      }
+      if (brace) {
+        row_end = l;
+        break;
+      }
+      if (line.kind == LineStart::kCode) start = l;
+    }
+    if (start < 0 || row_end < 0) return;
+    const LineInfo& first = b_.scan.lines[static_cast<std::size_t>(start)];
+    auto near = [&](int other) {
+      const int difference = b_.scan.lines[static_cast<std::size_t>(other)].indent - first.indent;
+      return difference >= -1 && difference <= 1;
+    };
+    // The row before ends on row_end: its last brace closes one that begins a line at this indentation.
+    std::size_t last = first_of_line[static_cast<std::size_t>(row_end) + 2];
+    while (last > first_of_line[static_cast<std::size_t>(row_end) + 1] && b_.scan.brackets[last - 1].ch != '}') --last;
+    if (last == first_of_line[static_cast<std::size_t>(row_end) + 1]) return;
+    const int p = b_.base.partner[last - 1];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return;
+    const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
+    if (!open.first_on_line || open.in_directive || !near(open.at.line - 1)) return;
     BraceCandidate c;
     c.insertion.ch = '{';
-    c.insertion.at = b_.At(static_cast<std::uint32_t>(info.first_code), u.at.line);
+    c.insertion.at = b_.At(static_cast<std::uint32_t>(first.first_code), start + 1);
     c.strong = true;
     c.source_offset = u.at.offset;
     out->push_back(c);
