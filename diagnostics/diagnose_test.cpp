@@ -215,6 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
              "    { \"c\", 3 },\n"
              "};\n",
              {"3:5 never-closed { -> 3:15 high"}},
+        Case{"LostCloseOfARowOverSeveralLines",
+             "static const unsigned t[][4] = {\n"
+             "   {0x00, 0x01,\n"
+             "    0x02, 0x03},\n"
+             "   {0x10, 0x11,\n"
+             "    0x12, 0x13,\n"
+             "   {0x20, 0x21,\n"
+             "    0x22, 0x23}};\n",
+             {"4:4 never-closed { -> 5:16 medium"}},
         Case{"DoubledBrace",
              "void f(int x) {\n"
              "    if (x) { {\n"
