@@ -199,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
              "\t\t\tf_add},\n"
              "};\n",
              {"5:10 unmatched } -> 4:5 high"}},
+        Case{"LostOpenOfTheFirstLongRow",
+             "static const unsigned t[][4] = {\n"
+             "   0x00, 0x01,\n"
+             "    0x02,\n"
+             "    0x03},\n"
+             "   {0x10, 0x11,\n"
+             "    0x12,\n"
+             "    0x13}};\n",
+             {"4:9 unmatched } -> 2:4 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"

@@ -9,7 +9,10 @@ namespace {
 class LostOpeners {
  public:
   explicit LostOpeners(const CulpritBasis& basis)
-      : b_(basis), last_written_(LastWrittenLines(basis.scan)), own_line_braces_(OwnLineBraces(basis.scan)) {}
+      : b_(basis),
+        last_written_(LastWrittenLines(basis.scan)),
+        last_brace_line_(LastBraceLines(basis.scan)),
+        own_line_braces_(OwnLineBraces(basis.scan)) {}
 
   std::vector<BraceCandidate> Find() const {
     // The brackets of each line, to follow a statement head's parentheses.
@@ -93,6 +96,16 @@ class LostOpeners {
       }
       last[l] = seen;
     }
+    return last;
+  }
+
+  // Per line (0-based): the last line up to it with a brace of code, or -1.
+  static std::vector<int> LastBraceLines(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    for (const BracketToken& t : scan.brackets) {
+      if (!t.in_directive && (t.ch == '{' || t.ch == '}')) last[static_cast<std::size_t>(t.at.line - 1)] = t.at.line - 1;
+    }
+    for (std::size_t l = 1; l < last.size(); ++l) last[l] = std::max(last[l], last[l - 1]);
     return last;
   }
 
@@ -209,6 +222,14 @@ class LostOpeners {
       const int difference = b_.scan.lines[static_cast<std::size_t>(other)].indent - info.indent;
       return b.at.line == other + 1 && b.ch == '{' && b.first_on_line && difference >= -1 && difference <= 1;
     };
+    // A row whose code began on a line above (after the last line with a
+    // brace) lost its '{' there.
+    const int row_end = u.at.line >= 2 ? last_brace_line_[static_cast<std::size_t>(u.at.line - 2)] : -1;
+    const int start = b_.code_lines.NextAtMost(row_end, IndentIndex::kSkip - 1);  // 0-based
+    if (start >= 0 && start + 1 < u.at.line) {
+      AddLostLongRowOpener(i, row_end, start, first_of_line, out);
+      return;
+    }
     const int before = b_.code_lines.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
     const int after = b_.code_lines.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
     if (begins_row(before) || begins_row(after)) {
@@ -218,48 +239,44 @@ class LostOpeners {
       c.strong = true;
       c.source_offset = u.at.offset;
       out->push_back(c);
-      return;
     }
-    AddLostLongRowOpener(i, first_of_line, out);
   }
 
   // A row that spans lines ("  {\"name\", 1,\n      f_name},") and lost its
-  // '{': it began on the first line after the row before it, which ends a
-  // brace, and rows begin with '{' at its indentation.
-  void AddLostLongRowOpener(std::size_t i, const std::vector<std::size_t>& first_of_line,
+  // '{': it began on line `start`, the first line after row_end, the last
+  // line above with a brace; rows begin with '{' at its indentation.
+  void AddLostLongRowOpener(std::size_t i, int row_end, int start, const std::vector<std::size_t>& first_of_line,
                             std::vector<BraceCandidate>* out) const {
-    constexpr int kMaxRowLines = 8;
     const BracketToken& u = b_.scan.brackets[i];
-    int start = -1;  // 0-based
-    int row_end = -1;
-    for (int l = u.at.line - 2; l >= 0 && l >= u.at.line - 1 - kMaxRowLines; --l) {
-      const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(l)];
-      const std::size_t k = first_of_line[static_cast<std::size_t>(l) + 1];
-      bool brace = false;
-      for (std::size_t m = k; m < first_of_line[static_cast<std::size_t>(l) + 2]; ++m) {
-        const BracketToken& b = b_.scan.brackets[m];
-        if (!b.in_directive && (b.ch == '{' || b.ch == '}')) brace = true;
-      }
-      if (brace) {
-        row_end = l;
-        break;
-      }
-      if (line.kind == LineStart::kCode) start = l;
-    }
-    if (start < 0 || row_end < 0) return;
+    if (row_end < 0 || b_.scan.lines[static_cast<std::size_t>(start)].kind != LineStart::kCode) return;
     const LineInfo& first = b_.scan.lines[static_cast<std::size_t>(start)];
     auto near = [&](int other) {
       const int difference = b_.scan.lines[static_cast<std::size_t>(other)].indent - first.indent;
       return difference >= -1 && difference <= 1;
     };
-    // The row before ends on row_end: its last brace closes one that begins a line at this indentation.
-    std::size_t last = first_of_line[static_cast<std::size_t>(row_end) + 2];
-    while (last > first_of_line[static_cast<std::size_t>(row_end) + 1] && b_.scan.brackets[last - 1].ch != '}') --last;
-    if (last == first_of_line[static_cast<std::size_t>(row_end) + 1]) return;
-    const int p = b_.base.partner[last - 1];
-    if (p == BracketProblem::kNone || IsInsertion(p)) return;
-    const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
-    if (!open.first_on_line || open.in_directive || !near(open.at.line - 1)) return;
+    // The row before ends on row_end: its last brace closes one that begins
+    // a line at this indentation. Or the row after begins with '{' at it
+    // (the first row).
+    auto row_before = [&]() {
+      std::size_t last = first_of_line[static_cast<std::size_t>(row_end) + 2];
+      while (last > first_of_line[static_cast<std::size_t>(row_end) + 1] && b_.scan.brackets[last - 1].ch != '}') {
+        --last;
+      }
+      if (last == first_of_line[static_cast<std::size_t>(row_end) + 1]) return false;
+      const int p = b_.base.partner[last - 1];
+      if (p == BracketProblem::kNone || IsInsertion(p)) return false;
+      const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
+      return open.first_on_line && !open.in_directive && near(open.at.line - 1);
+    };
+    auto row_after = [&]() {
+      const int next = b_.code_lines.NextAtMost(u.at.line - 1, first.indent + 1);
+      if (next < 0 || !near(next)) return false;
+      const std::size_t k = first_of_line[static_cast<std::size_t>(next) + 1];
+      if (k >= b_.scan.brackets.size()) return false;
+      const BracketToken& b = b_.scan.brackets[k];
+      return b.ch == '{' && b.first_on_line && b.at.line == next + 1;
+    };
+    if (!row_before() && !row_after()) return;
     BraceCandidate c;
     c.insertion.ch = '{';
     c.insertion.at = b_.At(static_cast<std::uint32_t>(first.first_code), start + 1);
@@ -308,6 +325,7 @@ class LostOpeners {
  private:
   const CulpritBasis& b_;
   std::vector<int> last_written_;
+  std::vector<int> last_brace_line_;
   bool own_line_braces_;
 };
 
