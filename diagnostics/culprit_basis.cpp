@@ -73,6 +73,24 @@ std::vector<int> LastConditionals(const ScanResult& scan) {
     return last;
   }
 
+// Braces on lines of their own, after a head left of them: those at the
+// indentation of the block's first line against those left of it.
+bool IndentedBraces(const ScanResult& scan, const IndentIndex& code_lines) {
+  int indented = 0;
+  int other = 0;
+  for (const BracketToken& t : scan.brackets) {
+    if (t.ch != '{' || !t.first_on_line || t.in_directive || CulpritBasis::IsInitializer(t)) continue;
+    const int own = scan.lines[static_cast<std::size_t>(t.at.line - 1)].indent;
+    if (t.statement_line >= t.at.line || scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent >= own) continue;
+    const int body = code_lines.NextAtMost(t.at.line - 1, IndentIndex::kSkip - 1);
+    if (body < 0) continue;
+    const LineInfo& line = scan.lines[static_cast<std::size_t>(body)];
+    if (line.kind != LineStart::kCode) continue;
+    ++(line.indent == own ? indented : other);
+  }
+  return indented > other;
+}
+
 }  // namespace
 
 CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
@@ -82,7 +100,8 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
       last_code_line(LastCodeLines(scan)),
       directives(DirectivesUpTo(scan)),
       first_of_line(FirstBracketOfLine(scan)),
-      last_conditional(LastConditionals(scan)) {}
+      last_conditional(LastConditionals(scan)),
+      indented_braces(IndentedBraces(scan, code_lines)) {}
 
 Position CulpritBasis::At(std::uint32_t offset, int line) const {
   return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};

@@ -43,6 +43,9 @@ struct CulpritBasis {
   // Per line (0-based): the last conditional directive up to it (an index
   // into scan.directives), or -1.
   std::vector<int> last_conditional;
+  // Whether the text mostly indents the braces of its statements like the
+  // lines of their blocks (Whitesmiths style: "if (x)\n  {\n  y;\n  }").
+  bool indented_braces = false;
 };
 
 // Where braces that lost their '}' most likely lost it (culprit.h), and

@@ -208,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
              "    0x12,\n"
              "    0x13}};\n",
              {"4:9 unmatched } -> 2:4 high"}},
+        Case{"LostOpenWhereBracesStandAtTheirBlocksIndentation",
+             "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n\n  int c = n;\n  if (c)\n    {\n    t++;\n    }\n  }\nreturn t;\n}\n",
+             {"12:3 unmatched } -> 5:9 high"}},
+        Case{"LostCloseWhereBracesStandAtTheirBlocksIndentation",
+             "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n  {\n  switch (n)\n    {\n    case 1:\n    t++;\n\n  }\nreturn t;\n}\n",
+             {"8:5 never-closed { -> 12:3 medium"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"

@@ -42,6 +42,7 @@ class LostClosers {
       const int body_width = body >= 0 ? b_.scan.lines[static_cast<std::size_t>(body)].indent : width;
       // Braces indented like the block's own lines (Whitesmiths style):
       // the block is the head's, and ends where code comes back to it.
+      const int brace_width = width;
       if (t.first_on_line && !initializer && body_width == width) {
         width = std::min(width, b_.Line(t.statement_line).indent);
       }
@@ -52,7 +53,9 @@ class LostClosers {
       c.insertion.ch = '}';
       if (back >= 0) {
         const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(back)];
-        if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
+        // A '}' left of where this brace's own '}' would stand closes
+        // another block.
+        if (line.kind == LineStart::kCloseBrace && line.indent >= (b_.indented_braces ? brace_width : width)) continue;
         if (partner >= 0 && partner < line.first_code) continue;
         c.insertion.at = LostCloserPlace(back, own, initializer);
       } else {

@@ -27,7 +27,10 @@ class LostOpeners {
         continue;
       }
       const int width = b_.Line(u.at.line).indent;
-      int head = b_.code_lines.PrevAtMost(u.at.line - 1, width);  // 0-based
+      // Where braces stand at their blocks' indentation, the head is the
+      // last line left of the '}'.
+      int head = b_.indented_braces && width > 0 ? b_.code_lines.PrevAtMost(u.at.line - 1, width - 1)
+                                                 : b_.code_lines.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
       // A '}' indented like the block's own lines (Whitesmiths style) closes
       // the block of the last line left of it.
@@ -68,7 +71,13 @@ class LostOpeners {
       if (own_line_braces_ && !has_brace && body >= 0 && body + 1 < u.at.line) {
         // Where braces stand on lines of their own, the lost one stood
         // just before the body: after a label or a directive in between.
-        c.insertion.at = OwnLinePlace(body);
+        // A head that ends with its ')' takes the brace before the labels
+        // that follow it ("switch (c)\n  {\n  case 1:").
+        const std::size_t last = b_.first_of_line[static_cast<std::size_t>(end) + 1];
+        const bool paren_head = last > b_.first_of_line[static_cast<std::size_t>(end)] &&
+                                b_.scan.brackets[last - 1].ch == ')' &&
+                                static_cast<std::int64_t>(b_.scan.brackets[last - 1].at.offset) == line.last_code;
+        c.insertion.at = OwnLinePlace(body, paren_head ? end - 1 : -1);
       } else {
         const std::uint32_t offset =
             line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
@@ -124,9 +133,16 @@ class LostOpeners {
 
   // A brace on a line of its own went just before the block's first line
   // `body` (0-based): at the end of the last line before it that holds more
-  // than comments (a label, a directive, the end of the statement before).
-  Position OwnLinePlace(int body) const {
-    const int l = body > 0 ? last_written_[static_cast<std::size_t>(body - 1)] : -1;
+  // than comments (a label, a directive, the end of the statement before),
+  // or before the labels that follow line `head` (0-based, -1 for none).
+  Position OwnLinePlace(int body, int head = -1) const {
+    constexpr int kMaxLabels = 16;
+    int l = body > 0 ? last_written_[static_cast<std::size_t>(body - 1)] : -1;
+    for (int k = 0; k < kMaxLabels && head >= 0 && l > head &&
+                    b_.scan.lines[static_cast<std::size_t>(l)].kind == LineStart::kLabel;
+         ++k) {
+      l = last_written_[static_cast<std::size_t>(l - 1)];
+    }
     if (l < 0) return b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(body)].first_code), body + 1);
     const LineInfo& info = b_.scan.lines[static_cast<std::size_t>(l)];
     const std::uint32_t offset = info.last_code >= 0 ? static_cast<std::uint32_t>(info.last_code + 1) : info.start;
