@@ -51,6 +51,16 @@ std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
     return widths;
   }
 
+  // Labels indented more than a column: those of a switch's cases.
+std::vector<int> LabelWidths(const ScanResult& scan) {
+    std::vector<int> widths;
+    widths.reserve(scan.lines.size());
+    for (const LineInfo& line : scan.lines) {
+      widths.push_back(line.kind == LineStart::kLabel && line.indent > 1 ? line.indent : IndentIndex::kSkip);
+    }
+    return widths;
+  }
+
   // The first bracket of each line (an index into the brackets; their
   // number for a line without any), lines counted from 1, and one more.
 std::vector<std::size_t> FirstBracketOfLine(const ScanResult& scan) {
@@ -97,6 +107,7 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
     : scan(scan), base(base), text_size(text_size),
       statements(Widths(scan, /*statement_starts_only=*/true)),
       code_lines(Widths(scan, /*statement_starts_only=*/false)),
+      labels(LabelWidths(scan)),
       last_code_line(LastCodeLines(scan)),
       directives(DirectivesUpTo(scan)),
       first_of_line(FirstBracketOfLine(scan)),

@@ -161,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
              "\t}\n"
              "}\n",
              {"4:10 never-closed { -> 6:3 high"}},
+        Case{"LostCloseOfACaseBlockBeforeTheNextLabel",
+             "static int f (int o) {\n"
+             "  switch (o) {\n"
+             "    case 1: {\n"
+             "      g(o);\n"
+             "      return 1;\n"
+             "    case 2: {\n"
+             "      return 2;\n"
+             "    }\n"
+             "    default: return 0;\n"
+             "  }\n"
+             "}\n",
+             {"3:13 never-closed { -> 6:5 high"}},
         Case{"DirectivesAtColumnOneDoNotMislead",
              "void f(int x) {\n"
              "    if (x) {\n"

@@ -47,7 +47,15 @@ class LostClosers {
         width = std::min(width, b_.Line(t.statement_line).indent);
       }
       const int limit = body_width > width ? width + (body_width - width) / 2 : width;
-      const int back = StatementOf(lines.NextAtMost(own, limit), own);
+      // A case label after the block's first line ends the block too,
+      // unless the block is a switch's, with its labels before that line.
+      int back_line = lines.NextAtMost(own, limit);
+      if (!initializer && body >= 0) {
+        const int first_label = b_.labels.NextAtMost(own, limit);
+        const int label = b_.labels.NextAtMost(body, limit);
+        if (first_label >= body && label >= 0 && (back_line < 0 || label < back_line)) back_line = label;
+      }
+      const int back = StatementOf(back_line, own);
       const std::int64_t partner = b_.PartnerOffset(i);
       BraceCandidate c;
       c.insertion.ch = '}';
