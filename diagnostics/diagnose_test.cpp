@@ -252,6 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
              "   {0x20, 0x21,\n"
              "    0x22, 0x23}};\n",
              {"4:4 never-closed { -> 5:16 medium"}},
+        Case{"SurplusBraceInsideATableRow",
+             "static const struct err errs[] = {\n"
+             "    { PACK(1, 2),\n"
+             "        \"one\" },\n"
+             "    { PACK(1, {3),\n"
+             "        \"three\" },\n"
+             "    { PACK(1, 4),\n"
+             "        \"four\" },\n"
+             "};\n",
+             {"4:15 never-closed { -> 4:16 medium"}},
         Case{"DoubledBrace",
              "void f(int x) {\n"
              "    if (x) { {\n"

@@ -77,6 +77,7 @@ class LostClosers {
       out.push_back(c);
     }
     AddDoubledBraces(&out);
+    AddSurplusRowBraces(&out);
     return out;
   }
 
@@ -101,6 +102,33 @@ class LostClosers {
     }
   }
 
+
+  // A table row ("{ ERR_PACK(a, {b), "text" },") with a second '{' that
+  // code follows on its line and that closes only on a later line: the
+  // rows of a table close what they open within themselves, so the brace
+  // is one too many; an assumed '}' right after it cancels it.
+  void AddSurplusRowBraces(std::vector<BraceCandidate>* out) const {
+    for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& t = b_.scan.brackets[i];
+      if (t.ch != '{' || t.first_on_line || t.in_directive || !CulpritBasis::IsInitializer(t)) continue;
+      const LineInfo& line = b_.Line(t.at.line);
+      if (line.last_code <= static_cast<std::int64_t>(t.at.offset)) continue;
+      const BracketToken& first = b_.scan.brackets[b_.first_of_line[static_cast<std::size_t>(t.at.line)]];
+      if (first.ch != '{' || !first.first_on_line || first.at.line != t.at.line) continue;
+      const int p = b_.base.partner[i];
+      if (p != BracketProblem::kNone && !IsInsertion(p) &&
+          b_.scan.brackets[static_cast<std::size_t>(p)].at.line == t.at.line) {
+        continue;
+      }
+      BraceCandidate c;
+      c.insertion.ch = '}';
+      c.insertion.at = b_.At(t.at.offset + 1, t.at.line);
+      c.strong = true;
+      c.doubled = true;
+      c.source_offset = t.at.offset;
+      out->push_back(c);
+    }
+  }
 
  private:
   // Where a lost '}' goes when the block is back at its opening indentation
