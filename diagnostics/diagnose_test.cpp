@@ -174,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
              "  }\n"
              "}\n",
              {"3:13 never-closed { -> 6:5 high"}},
+        Case{"LostCloseBeforeAGotoLabel",
+             "int f(int x) {\n"
+             "\tif (x) {\n"
+             "\t\tg(x);\n"
+             "\t\tgoto out;\n"
+             "out:\n"
+             "\th(x);\n"
+             "\treturn x;\n"
+             "}\n",
+             {"2:9 never-closed { -> 5:1 high"}},
         Case{"DirectivesAtColumnOneDoNotMislead",
              "void f(int x) {\n"
              "    if (x) {\n"

@@ -138,9 +138,25 @@ class LostClosers {
   // an initializer's, whose '}' ends the line of its last element; then just
   // after that last code. `own` is the opener's line, the earliest answer.
   Position LostCloserPlace(int back, int own, bool initializer) const {
+    constexpr int kMaxLabels = 16;
     int l = back > 0 ? b_.last_code_line[static_cast<std::size_t>(back - 1)] : -1;
     if (l < own) l = own;
     const bool at_end = back >= static_cast<int>(b_.scan.lines.size());
+    if (!at_end && !initializer && l > own && b_.scan.lines[static_cast<std::size_t>(l)].kind == LineStart::kLabel) {
+      // Labels between the block's last code and the line back at its
+      // indentation ("out:" of a goto) begin what follows the block.
+      int first = l;
+      for (int k = 0; k < kMaxLabels; ++k) {
+        const int before = b_.last_code_line[static_cast<std::size_t>(first - 1)];
+        if (before <= own || b_.scan.lines[static_cast<std::size_t>(before)].kind != LineStart::kLabel) break;
+        first = before;
+      }
+      const bool directive_after = b_.directives[static_cast<std::size_t>(back)] >
+                                   b_.directives[static_cast<std::size_t>(first) + 1];
+      if (!directive_after) {
+        return b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(first)].first_code), first + 1);
+      }
+    }
     const bool directive_between = !at_end && b_.directives[static_cast<std::size_t>(back)] >
                                                   b_.directives[static_cast<std::size_t>(l) + 1];
     if (!at_end && !directive_between && !initializer) {
