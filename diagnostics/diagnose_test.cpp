@@ -438,6 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
              "        int t = a; a = b; b = t; \\\n"
              "    } while (0)\n",
              {"4:5 unmatched } -> 2:7 high"}},
+        Case{"LostOpenOfAStatementExpression",
+             "#define ROOM(o) \\\n"
+             "  __extension__ \\\n"
+             "    ( struct ob const *o1 = (o); \\\n"
+             "       o1->limit - o1->next; })\n"
+             "int x;\n",
+             {"4:30 unmatched } -> 3:6 high"}},
         Case{"LostParenClosesAtTheBodysEnd",
              "#define ALLOC_ARRAY(p, nr) \\\n"
              "\t((p) = SIZE_MAX / sizeof(*(p)) >= (size_t)(nr) \\\n"

@@ -23,6 +23,7 @@ class LostOpeners {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
       if (!u.first_on_line) {
+        AddLostStatementExpressionOpener(i, &out);
         AddLostRowOpener(i, first_of_line, &out);
         continue;
       }
@@ -215,6 +216,26 @@ class LostOpeners {
     c.source_offset = u.at.offset;
     out->push_back(c);
     return true;
+  }
+
+  // "({ int t = x; t; })" that lost its '{': a '}' right before the ')'
+  // of a '(' that no '{' follows; the brace went just after the '('.
+  void AddLostStatementExpressionOpener(std::size_t i, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    if (i + 1 >= b_.scan.brackets.size()) return;
+    const BracketToken& close = b_.scan.brackets[i + 1];
+    if (close.ch != ')' || close.at.line != u.at.line || close.in_directive) return;
+    const int p = b_.base.partner[i + 1];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return;
+    const auto k = static_cast<std::size_t>(p);
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '(' || b_.scan.brackets[k + 1].ch == '{' || b_.PartnerOffset(i) >= 0) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = b_.At(open.at.offset + 1, open.at.line);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
   }
 
   // A row of a table ("  {"a", 1},") that lost its '{': a line that ends a
