@@ -237,6 +237,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LostCloseWhereBracesStandAtTheirBlocksIndentation",
              "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n  {\n  switch (n)\n    {\n    case 1:\n    t++;\n\n  }\nreturn t;\n}\n",
              {"8:5 never-closed { -> 12:3 medium"}},
+        Case{"LostOpenOfACaseBlockAfterTheBlockBefore",
+             "int f(int o) {\n"
+             "  switch (o) {\n"
+             "    case 1: {\n"
+             "      return 1;\n"
+             "    }\n"
+             "    case 2:\n"
+             "      int t = o;\n"
+             "      return t;\n"
+             "    }\n"
+             "  }\n"
+             "  return 0;\n"
+             "}\n",
+             {"9:5 unmatched } -> 6:12 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"

@@ -42,6 +42,7 @@ class LostOpeners {
         if (head < 0) continue;
       }
       const std::int64_t partner = b_.PartnerOffset(i);
+      if (AddAfterCaseLabel(u, head, partner, &out)) continue;
       if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) {
         AddInsideLoneBrace(i, head, &out);
         continue;
@@ -212,6 +213,31 @@ class LostOpeners {
     BraceCandidate c;
     c.insertion.ch = '{';
     c.insertion.at = directive.end;
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+    return true;
+  }
+
+  // "case 2: {" that lost its '{', after the block of the case before: a
+  // case label at the '}''s indentation between that block's '}' and this
+  // one; the brace went at the end of the label's line.
+  bool AddAfterCaseLabel(const BracketToken& u, int head, std::int64_t partner,
+                         std::vector<BraceCandidate>* out) const {
+    const int width = b_.Line(u.at.line).indent;
+    const LineInfo& h = b_.scan.lines[static_cast<std::size_t>(head)];
+    if (h.kind != LineStart::kCloseBrace || h.indent != width) return false;
+    const int label = b_.labels.PrevAtMost(u.at.line - 1, width);
+    if (label <= head) return false;
+    const LineInfo& at = b_.scan.lines[static_cast<std::size_t>(label)];
+    if (at.indent != width || partner >= static_cast<std::int64_t>(at.start)) return false;
+    const auto line = static_cast<std::size_t>(label + 1);
+    for (std::size_t k = b_.first_of_line[line]; k < b_.first_of_line[line + 1]; ++k) {
+      if (b_.scan.brackets[k].ch == '{') return false;
+    }
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = b_.At(static_cast<std::uint32_t>(at.last_code + 1), label + 1);
     c.strong = true;
     c.source_offset = u.at.offset;
     out->push_back(c);
