@@ -184,6 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
              "\treturn x;\n"
              "}\n",
              {"2:9 never-closed { -> 5:1 high"}},
+        Case{"LostCloseOfAnEnumBeforeItsSemicolon",
+             "enum mode {\n"
+             "\tREPLACE,\n"
+             "\tADD,\n"
+             ";\n"
+             "\n"
+             "static void f(int argc)\n"
+             "{\n"
+             "\tg(argc);\n"
+             "}\n",
+             {"1:11 never-closed { -> 4:1 high"}},
         Case{"DirectivesAtColumnOneDoNotMislead",
              "void f(int x) {\n"
              "    if (x) {\n"

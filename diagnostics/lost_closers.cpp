@@ -1,5 +1,7 @@
 #include "diagnostics/culprit_basis.h"
 
+#include <cctype>
+
 namespace diag {
 
 namespace {
@@ -32,7 +34,12 @@ class LostClosers {
       // statements: their lines are judged all alike, from the brace's own
       // line.
       const bool initializer = CulpritBasis::IsInitializer(t);
-      const IndentIndex& lines = initializer ? b_.code_lines : b_.statements;
+      // A type's body at the margin ("enum e {", "struct s {") holds
+      // declarations: any line back at the margin ends it ("};" too).
+      const unsigned char after = static_cast<unsigned char>(t.after);
+      const bool type_body = !initializer && (std::isalnum(after) || after == '_') &&
+                             b_.Line(t.statement_line).indent == 0 && t.statement_line == t.at.line;
+      const IndentIndex& lines = initializer || type_body ? b_.code_lines : b_.statements;
       int width = b_.Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
       // The block's first line; a line that comes back to within half the
