@@ -470,6 +470,11 @@ INSTANTIATE_TEST_SUITE_P(
              "       o1->limit - o1->next; })\n"
              "int x;\n",
              {"4:30 unmatched } -> 3:6 high"}},
+        Case{"LostOpenAtTheStartOfAMacroBody",
+             "#define MUL(x, y, z)\t int32_t l = (long)(x) * (long)(y); \\\n"
+             "\t\t(z)[0] = LOW(l); (z)[1] = HIGH(l); }\n"
+             "int x;\n",
+             {"2:38 unmatched } -> 1:23 medium"}},
         Case{"LostParenClosesAtTheBodysEnd",
              "#define ALLOC_ARRAY(p, nr) \\\n"
              "\t((p) = SIZE_MAX / sizeof(*(p)) >= (size_t)(nr) \\\n"
@@ -481,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LostOpenOfAnInitializerMacro",
              "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
              "\t\t(b) }\n",
-             {"2:7 unmatched } -> 1:23 medium"}},
+             {"2:7 unmatched } -> 1:23 high"}},
         Case{"MacrosThatPairTheirBraces",
              "#define TRY(x) \\\n"
              "    { int ok_ = (x); \\\n"

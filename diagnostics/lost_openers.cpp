@@ -12,7 +12,8 @@ class LostOpeners {
       : b_(basis),
         last_written_(LastWrittenLines(basis.scan)),
         last_brace_line_(LastBraceLines(basis.scan)),
-        own_line_braces_(OwnLineBraces(basis.scan)) {}
+        own_line_braces_(OwnLineBraces(basis.scan)),
+        first_opener_(FirstOpener(basis.scan)) {}
 
   std::vector<BraceCandidate> Find() const {
     // The brackets of each line, to follow a statement head's parentheses.
@@ -23,6 +24,7 @@ class LostOpeners {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
       if (!u.first_on_line) {
+        if (i < first_opener_ && !u.in_parens && b_.PartnerOffset(i) < 0) AddAtTextStart(u, &out);
         AddLostStatementExpressionOpener(i, &out);
         AddLostRowOpener(i, first_of_line, &out);
         continue;
@@ -244,6 +246,28 @@ class LostOpeners {
     return true;
   }
 
+  static std::size_t FirstOpener(const ScanResult& scan) {
+    for (std::size_t i = 0; i < scan.brackets.size(); ++i) {
+      if (scan.brackets[i].ch == '{' && !scan.brackets[i].in_directive) return i;
+    }
+    return scan.brackets.size();
+  }
+
+  // A '}' that ends a line's code with no '{' anywhere before it (a macro's
+  // body "{ int t = a; \\\n  a = b; b = t; }" read on its own): the
+  // brace went at the start of the text.
+  void AddAtTextStart(const BracketToken& u, std::vector<BraceCandidate>* out) const {
+    const int first = b_.code_lines.NextAtMost(-1, IndentIndex::kSkip - 1);  // 0-based
+    if (first < 0 || first + 1 > u.at.line) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(first)].first_code), first + 1);
+    c.strong = true;
+    c.doubled = true;  // tried first: nothing earlier can be the place
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+  }
+
   // "({ int t = x; t; })" that lost its '{': a '}' right before the ')'
   // of a '(' that no '{' follows; the brace went just after the '('.
   void AddLostStatementExpressionOpener(std::size_t i, std::vector<BraceCandidate>* out) const {
@@ -390,6 +414,7 @@ class LostOpeners {
   std::vector<int> last_written_;
   std::vector<int> last_brace_line_;
   bool own_line_braces_;
+  std::size_t first_opener_;  // the first '{' of code, or the number of brackets
 };
 
 }  // namespace
