@@ -509,6 +509,23 @@ TEST(Diagnosing, WithoutIndentationGivesThePlainNestingAnswer) {
   EXPECT_EQ(Render(Diagnose(kLostClose, plain)), std::vector<std::string>{"1:16 never-closed {"});
 }
 
+// Many rows of two lines each, and one late row that lost its '}': the
+// rows after it begin the next row, not a statement of their own.
+TEST(Diagnosing, LostCloseOfALateRowInALongTable) {
+  std::string text = "static const struct err errs[] = {\n";
+  constexpr int kRows = 30;
+  constexpr int kLost = 25;
+  for (int r = 0; r < kRows; ++r) {
+    text += "    { PACK(LIB, 0, R_" + std::to_string(r) + "),\n";
+    text += r == kLost ? "        \"lost\",\n" : "        \"text\" },\n";
+  }
+  text += "    { 0, NULL }\n};\n";
+  const std::vector<Diagnostic> found = Diagnose(text);
+  ASSERT_FALSE(found.empty());
+  ASSERT_TRUE(found[0].has_hint);
+  EXPECT_EQ(found[0].hint.line, 2 + 2 * kLost + 1);
+}
+
 TEST(Diagnosing, TwoLostClosersAreBothFound) {
   const char text[] =
       "void f(int x) {\n"

@@ -179,7 +179,7 @@ class LostClosers {
     const std::size_t k = b_.first_of_line[static_cast<std::size_t>(back) + 1];
     if (k >= b_.scan.brackets.size()) return back;
     const BracketToken& t = b_.scan.brackets[k];
-    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1) return back;
+    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1 || CulpritBasis::IsInitializer(t)) return back;
     const int head = t.statement_line - 1;
     return head > own && head < back ? head : back;
   }
