@@ -83,15 +83,20 @@ std::vector<int> LastConditionals(const ScanResult& scan) {
     return last;
   }
 
-// Braces on lines of their own, after a head left of them: those at the
-// indentation of the block's first line against those left of it.
+// Braces on lines of their own after a head (not at the margin): those
+// right of the head at the indentation of the block's first line, against
+// the others (at the head's indentation, or left of the block's first line).
 bool IndentedBraces(const ScanResult& scan, const IndentIndex& code_lines) {
   int indented = 0;
   int other = 0;
   for (const BracketToken& t : scan.brackets) {
     if (t.ch != '{' || !t.first_on_line || t.in_directive || CulpritBasis::IsInitializer(t)) continue;
     const int own = scan.lines[static_cast<std::size_t>(t.at.line - 1)].indent;
-    if (t.statement_line >= t.at.line || scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent >= own) continue;
+    if (t.statement_line >= t.at.line || own == 0) continue;  // a function's brace tells nothing
+    if (scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent >= own) {
+      ++other;  // at its head's indentation (Allman)
+      continue;
+    }
     const int body = code_lines.NextAtMost(t.at.line - 1, IndentIndex::kSkip - 1);
     if (body < 0) continue;
     const LineInfo& line = scan.lines[static_cast<std::size_t>(body)];

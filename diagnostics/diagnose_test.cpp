@@ -262,6 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
              "  return 0;\n"
              "}\n",
              {"9:5 unmatched } -> 6:12 high"}},
+        Case{"OneBraceAtItsBlocksIndentationMakesNoWhitesmithsText",
+             "void f(int a)\n{\n   if (a)\n      {\n      g();\n      }\n   if (a > 1)\n   {\n      h();\n   }\n"
+             "   if (a > 2)\n      k();\n      m();\n   }\n}\n",
+             {"14:4 unmatched } -> 11:14 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"
