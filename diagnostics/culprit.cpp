@@ -99,15 +99,20 @@ class CulpritSearch {
 
   // Pairs of real braces whose '}' begins a line at another indentation
   // than the line that opened the block (the '{' line when the brace begins
-  // it, else the statement's first line).
+  // it, else the statement's first line), or that ends a line and spans one
+  // at that indentation.
   std::size_t Mismatches(const MatchResult& match) const {
     std::size_t count = 0;
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
       const BracketToken& close = b_.scan.brackets[i];
-      if (close.ch != '}' || !close.first_on_line || close.in_directive) continue;
+      if (close.ch != '}' || close.in_directive) continue;
       const int p = match.partner[i];
       if (p == BracketProblem::kNone || IsInsertion(p)) continue;
       const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
+      if (!close.first_on_line) {
+        if (SpansALineAtItsIndentation(open, close)) ++count;
+        continue;
+      }
       // A '{' right after another says nothing of its own about indentation.
       if (open.in_directive || open.after == '{') continue;
       const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
@@ -117,6 +122,16 @@ class CulpritSearch {
       if (difference > 1 || difference < -1) ++count;
     }
     return count;
+  }
+
+  // A pair whose '}' ends a line ("  {1, 2,\n   3}," rows of a table) holds
+  // lines deeper than the line that opened it: one at its indentation or
+  // left of it in between began something else.
+  bool SpansALineAtItsIndentation(const BracketToken& open, const BracketToken& close) const {
+    if (open.in_directive || close.at.line <= open.at.line + 1) return false;
+    const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+    const int other = b_.code_lines.NextAtMost(open.at.line - 1, expected);  // 0-based
+    return other >= 0 && other + 1 < close.at.line;
   }
 
   // Any insertion before the real place shifts the pairs up to it and may

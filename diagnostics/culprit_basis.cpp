@@ -51,6 +51,16 @@ std::vector<int> Widths(const ScanResult& scan, bool statement_starts_only) {
     return widths;
   }
 
+  // Labels indented more than a column: those of a switch's cases.
+std::vector<int> LabelWidths(const ScanResult& scan) {
+    std::vector<int> widths;
+    widths.reserve(scan.lines.size());
+    for (const LineInfo& line : scan.lines) {
+      widths.push_back(line.kind == LineStart::kLabel && line.indent > 1 ? line.indent : IndentIndex::kSkip);
+    }
+    return widths;
+  }
+
   // The first bracket of each line (an index into the brackets; their
   // number for a line without any), lines counted from 1, and one more.
 std::vector<std::size_t> FirstBracketOfLine(const ScanResult& scan) {
@@ -73,16 +83,41 @@ std::vector<int> LastConditionals(const ScanResult& scan) {
     return last;
   }
 
+// Braces on lines of their own after a head (not at the margin): those
+// right of the head at the indentation of the block's first line, against
+// the others (at the head's indentation, or left of the block's first line).
+bool IndentedBraces(const ScanResult& scan, const IndentIndex& code_lines) {
+  int indented = 0;
+  int other = 0;
+  for (const BracketToken& t : scan.brackets) {
+    if (t.ch != '{' || !t.first_on_line || t.in_directive || CulpritBasis::IsInitializer(t)) continue;
+    const int own = scan.lines[static_cast<std::size_t>(t.at.line - 1)].indent;
+    if (t.statement_line >= t.at.line || own == 0) continue;  // a function's brace tells nothing
+    if (scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent >= own) {
+      ++other;  // at its head's indentation (Allman)
+      continue;
+    }
+    const int body = code_lines.NextAtMost(t.at.line - 1, IndentIndex::kSkip - 1);
+    if (body < 0) continue;
+    const LineInfo& line = scan.lines[static_cast<std::size_t>(body)];
+    if (line.kind != LineStart::kCode) continue;
+    ++(line.indent == own ? indented : other);
+  }
+  return indented > other;
+}
+
 }  // namespace
 
 CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
     : scan(scan), base(base), text_size(text_size),
       statements(Widths(scan, /*statement_starts_only=*/true)),
       code_lines(Widths(scan, /*statement_starts_only=*/false)),
+      labels(LabelWidths(scan)),
       last_code_line(LastCodeLines(scan)),
       directives(DirectivesUpTo(scan)),
       first_of_line(FirstBracketOfLine(scan)),
-      last_conditional(LastConditionals(scan)) {}
+      last_conditional(LastConditionals(scan)),
+      indented_braces(IndentedBraces(scan, code_lines)) {}
 
 Position CulpritBasis::At(std::uint32_t offset, int line) const {
   return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};

@@ -37,12 +37,16 @@ struct CulpritBasis {
   std::uint32_t text_size;
   IndentIndex statements;    // lines that begin a statement, a block or with '}'
   IndentIndex code_lines;    // every line that begins with code
+  IndentIndex labels;        // lines that begin with a label, indented (not a goto's at the margin)
   std::vector<int> last_code_line;        // per line (0-based): the last line up to it with code, no directive
   std::vector<int> directives;            // directive lines before each line (0-based), and in all
   std::vector<std::size_t> first_of_line; // per line (from 1): its first bracket; one more line at the end
   // Per line (0-based): the last conditional directive up to it (an index
   // into scan.directives), or -1.
   std::vector<int> last_conditional;
+  // Whether the text mostly indents the braces of its statements like the
+  // lines of their blocks (Whitesmiths style: "if (x)\n  {\n  y;\n  }").
+  bool indented_braces = false;
 };
 
 // Where braces that lost their '}' most likely lost it (culprit.h), and

@@ -201,6 +201,40 @@ INSTANTIATE_TEST_SUITE_P(
              "\t}\n"
              "}\n",
              {"4:10 never-closed { -> 6:3 high"}},
+        Case{"LostCloseOfACaseBlockBeforeTheNextLabel",
+             "static int f (int o) {\n"
+             "  switch (o) {\n"
+             "    case 1: {\n"
+             "      g(o);\n"
+             "      return 1;\n"
+             "    case 2: {\n"
+             "      return 2;\n"
+             "    }\n"
+             "    default: return 0;\n"
+             "  }\n"
+             "}\n",
+             {"3:13 never-closed { -> 6:5 high"}},
+        Case{"LostCloseBeforeAGotoLabel",
+             "int f(int x) {\n"
+             "\tif (x) {\n"
+             "\t\tg(x);\n"
+             "\t\tgoto out;\n"
+             "out:\n"
+             "\th(x);\n"
+             "\treturn x;\n"
+             "}\n",
+             {"2:9 never-closed { -> 5:1 high"}},
+        Case{"LostCloseOfAnEnumBeforeItsSemicolon",
+             "enum mode {\n"
+             "\tREPLACE,\n"
+             "\tADD,\n"
+             ";\n"
+             "\n"
+             "static void f(int argc)\n"
+             "{\n"
+             "\tg(argc);\n"
+             "}\n",
+             {"1:11 never-closed { -> 4:1 high"}},
         Case{"DirectivesAtColumnOneDoNotMislead",
              "void f(int x) {\n"
              "    if (x) {\n"
@@ -220,6 +254,58 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"5:5 unmatched } -> 2:11 high"}},
+        Case{"LostOpenOfABareBlockAfterAGnuIf",
+             "int\nf (int x)\n{\n  if (x)\n    {\n      x++;\n    }\n\n  /* Then. */\n\n    int y = x;\n    x += y;\n  }\n  return x;\n}\n",
+             {"13:3 unmatched } -> 7:6 high"}},
+        Case{"LostOpenOfACaseBlockOnItsOwnLine",
+             "int\nf (int x)\n{\n  switch (x)\n    {\n    case 1:\n        int y = x;\n        x += y;\n      }\n      break;\n    }\n  return x;\n}\n",
+             {"9:7 unmatched } -> 6:12 high"}},
+        Case{"LostOwnLineOpenAfterADirective",
+             "int f(int x)\n{\n    if (x)\n    {\n\tif (x > 1)\n#endif\n\t    x++;\n\t}\n    }\n    return x;\n}\n",
+             {"8:2 unmatched } -> 6:7 high"}},
+        Case{"LostOpenOfARowOverSeveralLines",
+             "static const struct fn fns[] = {\n"
+             "    {\"abs\",\t1, 1,\n"
+             "\t\t\tf_abs},\n"
+             "    \"acos\",\t1, 1,\n"
+             "\t\t\tf_acos},\n"
+             "    {\"add\",\t2, 2,\n"
+             "\t\t\tf_add},\n"
+             "};\n",
+             {"5:10 unmatched } -> 4:5 high"}},
+        Case{"LostOpenOfTheFirstLongRow",
+             "static const unsigned t[][4] = {\n"
+             "   0x00, 0x01,\n"
+             "    0x02,\n"
+             "    0x03},\n"
+             "   {0x10, 0x11,\n"
+             "    0x12,\n"
+             "    0x13}};\n",
+             {"4:9 unmatched } -> 2:4 high"}},
+        Case{"LostOpenWhereBracesStandAtTheirBlocksIndentation",
+             "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n\n  int c = n;\n  if (c)\n    {\n    t++;\n    }\n  }\nreturn t;\n}\n",
+             {"12:3 unmatched } -> 5:9 high"}},
+        Case{"LostCloseWhereBracesStandAtTheirBlocksIndentation",
+             "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n  {\n  switch (n)\n    {\n    case 1:\n    t++;\n\n  }\nreturn t;\n}\n",
+             {"8:5 never-closed { -> 12:3 medium"}},
+        Case{"LostOpenOfACaseBlockAfterTheBlockBefore",
+             "int f(int o) {\n"
+             "  switch (o) {\n"
+             "    case 1: {\n"
+             "      return 1;\n"
+             "    }\n"
+             "    case 2:\n"
+             "      int t = o;\n"
+             "      return t;\n"
+             "    }\n"
+             "  }\n"
+             "  return 0;\n"
+             "}\n",
+             {"9:5 unmatched } -> 6:12 high"}},
+        Case{"OneBraceAtItsBlocksIndentationMakesNoWhitesmithsText",
+             "void f(int a)\n{\n   if (a)\n      {\n      g();\n      }\n   if (a > 1)\n   {\n      h();\n   }\n"
+             "   if (a > 2)\n      k();\n      m();\n   }\n}\n",
+             {"14:4 unmatched } -> 11:14 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"
@@ -236,6 +322,25 @@ INSTANTIATE_TEST_SUITE_P(
              "    { \"c\", 3 },\n"
              "};\n",
              {"3:5 never-closed { -> 3:15 high"}},
+        Case{"LostCloseOfARowOverSeveralLines",
+             "static const unsigned t[][4] = {\n"
+             "   {0x00, 0x01,\n"
+             "    0x02, 0x03},\n"
+             "   {0x10, 0x11,\n"
+             "    0x12, 0x13,\n"
+             "   {0x20, 0x21,\n"
+             "    0x22, 0x23}};\n",
+             {"4:4 never-closed { -> 5:16 medium"}},
+        Case{"SurplusBraceInsideATableRow",
+             "static const struct err errs[] = {\n"
+             "    { PACK(1, 2),\n"
+             "        \"one\" },\n"
+             "    { PACK(1, {3),\n"
+             "        \"three\" },\n"
+             "    { PACK(1, 4),\n"
+             "        \"four\" },\n"
+             "};\n",
+             {"4:15 never-closed { -> 4:16 medium"}},
         Case{"DoubledBrace",
              "void f(int x) {\n"
              "    if (x) { {\n"
@@ -402,6 +507,18 @@ INSTANTIATE_TEST_SUITE_P(
              "        int t = a; a = b; b = t; \\\n"
              "    } while (0)\n",
              {"4:5 unmatched } -> 2:7 high"}},
+        Case{"LostOpenOfAStatementExpression",
+             "#define ROOM(o) \\\n"
+             "  __extension__ \\\n"
+             "    ( struct ob const *o1 = (o); \\\n"
+             "       o1->limit - o1->next; })\n"
+             "int x;\n",
+             {"4:30 unmatched } -> 3:6 high"}},
+        Case{"LostOpenAtTheStartOfAMacroBody",
+             "#define MUL(x, y, z)\t int32_t l = (long)(x) * (long)(y); \\\n"
+             "\t\t(z)[0] = LOW(l); (z)[1] = HIGH(l); }\n"
+             "int x;\n",
+             {"2:38 unmatched } -> 1:23 medium"}},
         Case{"LostParenClosesAtTheBodysEnd",
              "#define ALLOC_ARRAY(p, nr) \\\n"
              "\t((p) = SIZE_MAX / sizeof(*(p)) >= (size_t)(nr) \\\n"
@@ -415,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LostOpenOfAnInitializerMacro",
              "#define OPT_BIT(s, b) OPTION_BIT, (s), \\\n"
              "\t\t(b) }\n",
-             {"2:7 unmatched } -> 1:23 medium"}},
+             {"2:7 unmatched } -> 1:23 high"}},
         Case{"MacrosThatPairTheirBraces",
              "#define TRY(x) \\\n"
              "    { int ok_ = (x); \\\n"
@@ -436,6 +553,23 @@ TEST(Diagnosing, WithoutIndentationGivesThePlainNestingAnswer) {
   DiagnoseOptions plain;
   plain.use_indentation = false;
   EXPECT_EQ(Render(Diagnose(kLostClose, plain)), std::vector<std::string>{"1:16 never-closed {"});
+}
+
+// Many rows of two lines each, and one late row that lost its '}': the
+// rows after it begin the next row, not a statement of their own.
+TEST(Diagnosing, LostCloseOfALateRowInALongTable) {
+  std::string text = "static const struct err errs[] = {\n";
+  constexpr int kRows = 30;
+  constexpr int kLost = 25;
+  for (int r = 0; r < kRows; ++r) {
+    text += "    { PACK(LIB, 0, R_" + std::to_string(r) + "),\n";
+    text += r == kLost ? "        \"lost\",\n" : "        \"text\" },\n";
+  }
+  text += "    { 0, NULL }\n};\n";
+  const std::vector<Diagnostic> found = Diagnose(text);
+  ASSERT_FALSE(found.empty());
+  ASSERT_TRUE(found[0].has_hint);
+  EXPECT_EQ(found[0].hint.line, 2 + 2 * kLost + 1);
 }
 
 TEST(Diagnosing, TwoLostClosersAreBothFound) {

@@ -1,5 +1,7 @@
 #include "diagnostics/culprit_basis.h"
 
+#include <cctype>
+
 namespace diag {
 
 namespace {
@@ -32,7 +34,12 @@ class LostClosers {
       // statements: their lines are judged all alike, from the brace's own
       // line.
       const bool initializer = CulpritBasis::IsInitializer(t);
-      const IndentIndex& lines = initializer ? b_.code_lines : b_.statements;
+      // A type's body at the margin ("enum e {", "struct s {") holds
+      // declarations: any line back at the margin ends it ("};" too).
+      const unsigned char after = static_cast<unsigned char>(t.after);
+      const bool type_body = !initializer && (std::isalnum(after) || after == '_') &&
+                             b_.Line(t.statement_line).indent == 0 && t.statement_line == t.at.line;
+      const IndentIndex& lines = initializer || type_body ? b_.code_lines : b_.statements;
       int width = b_.Line(t.first_on_line || initializer ? t.at.line : t.statement_line).indent;
       const int own = t.at.line - 1;  // 0-based
       // The block's first line; a line that comes back to within half the
@@ -42,17 +49,28 @@ class LostClosers {
       const int body_width = body >= 0 ? b_.scan.lines[static_cast<std::size_t>(body)].indent : width;
       // Braces indented like the block's own lines (Whitesmiths style):
       // the block is the head's, and ends where code comes back to it.
+      const int brace_width = width;
       if (t.first_on_line && !initializer && body_width == width) {
         width = std::min(width, b_.Line(t.statement_line).indent);
       }
       const int limit = body_width > width ? width + (body_width - width) / 2 : width;
-      const int back = StatementOf(lines.NextAtMost(own, limit), own);
+      // A case label after the block's first line ends the block too,
+      // unless the block is a switch's, with its labels before that line.
+      int back_line = lines.NextAtMost(own, limit);
+      if (!initializer && body >= 0) {
+        const int first_label = b_.labels.NextAtMost(own, limit);
+        const int label = b_.labels.NextAtMost(body, limit);
+        if (first_label >= body && label >= 0 && (back_line < 0 || label < back_line)) back_line = label;
+      }
+      const int back = StatementOf(back_line, own);
       const std::int64_t partner = b_.PartnerOffset(i);
       BraceCandidate c;
       c.insertion.ch = '}';
       if (back >= 0) {
         const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(back)];
-        if (line.kind == LineStart::kCloseBrace && line.indent >= width) continue;
+        // A '}' left of where this brace's own '}' would stand closes
+        // another block.
+        if (line.kind == LineStart::kCloseBrace && line.indent >= (b_.indented_braces ? brace_width : width)) continue;
         if (partner >= 0 && partner < line.first_code) continue;
         c.insertion.at = LostCloserPlace(back, own, initializer);
       } else {
@@ -66,6 +84,7 @@ class LostClosers {
       out.push_back(c);
     }
     AddDoubledBraces(&out);
+    AddSurplusRowBraces(&out);
     return out;
   }
 
@@ -91,6 +110,33 @@ class LostClosers {
   }
 
 
+  // A table row ("{ ERR_PACK(a, {b), "text" },") with a second '{' that
+  // code follows on its line and that closes only on a later line: the
+  // rows of a table close what they open within themselves, so the brace
+  // is one too many; an assumed '}' right after it cancels it.
+  void AddSurplusRowBraces(std::vector<BraceCandidate>* out) const {
+    for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& t = b_.scan.brackets[i];
+      if (t.ch != '{' || t.first_on_line || t.in_directive || !CulpritBasis::IsInitializer(t)) continue;
+      const LineInfo& line = b_.Line(t.at.line);
+      if (line.last_code <= static_cast<std::int64_t>(t.at.offset)) continue;
+      const BracketToken& first = b_.scan.brackets[b_.first_of_line[static_cast<std::size_t>(t.at.line)]];
+      if (first.ch != '{' || !first.first_on_line || first.at.line != t.at.line) continue;
+      const int p = b_.base.partner[i];
+      if (p != BracketProblem::kNone && !IsInsertion(p) &&
+          b_.scan.brackets[static_cast<std::size_t>(p)].at.line == t.at.line) {
+        continue;
+      }
+      BraceCandidate c;
+      c.insertion.ch = '}';
+      c.insertion.at = b_.At(t.at.offset + 1, t.at.line);
+      c.strong = true;
+      c.doubled = true;
+      c.source_offset = t.at.offset;
+      out->push_back(c);
+    }
+  }
+
  private:
   // Where a lost '}' goes when the block is back at its opening indentation
   // on line `back` (0-based; the number of lines at the end of the text):
@@ -99,9 +145,25 @@ class LostClosers {
   // an initializer's, whose '}' ends the line of its last element; then just
   // after that last code. `own` is the opener's line, the earliest answer.
   Position LostCloserPlace(int back, int own, bool initializer) const {
+    constexpr int kMaxLabels = 16;
     int l = back > 0 ? b_.last_code_line[static_cast<std::size_t>(back - 1)] : -1;
     if (l < own) l = own;
     const bool at_end = back >= static_cast<int>(b_.scan.lines.size());
+    if (!at_end && !initializer && l > own && b_.scan.lines[static_cast<std::size_t>(l)].kind == LineStart::kLabel) {
+      // Labels between the block's last code and the line back at its
+      // indentation ("out:" of a goto) begin what follows the block.
+      int first = l;
+      for (int k = 0; k < kMaxLabels; ++k) {
+        const int before = b_.last_code_line[static_cast<std::size_t>(first - 1)];
+        if (before <= own || b_.scan.lines[static_cast<std::size_t>(before)].kind != LineStart::kLabel) break;
+        first = before;
+      }
+      const bool directive_after = b_.directives[static_cast<std::size_t>(back)] >
+                                   b_.directives[static_cast<std::size_t>(first) + 1];
+      if (!directive_after) {
+        return b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(first)].first_code), first + 1);
+      }
+    }
     const bool directive_between = !at_end && b_.directives[static_cast<std::size_t>(back)] >
                                                   b_.directives[static_cast<std::size_t>(l) + 1];
     if (!at_end && !directive_between && !initializer) {
@@ -117,7 +179,7 @@ class LostClosers {
     const std::size_t k = b_.first_of_line[static_cast<std::size_t>(back) + 1];
     if (k >= b_.scan.brackets.size()) return back;
     const BracketToken& t = b_.scan.brackets[k];
-    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1) return back;
+    if (t.ch != '{' || !t.first_on_line || t.at.line != back + 1 || CulpritBasis::IsInitializer(t)) return back;
     const int head = t.statement_line - 1;
     return head > own && head < back ? head : back;
   }

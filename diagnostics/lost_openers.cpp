@@ -1,4 +1,5 @@
 #include "diagnostics/culprit_basis.h"
+#include "diagnostics/lost_row_openers.h"
 
 #include <algorithm>
 
@@ -8,7 +9,12 @@ namespace {
 
 class LostOpeners {
  public:
-  explicit LostOpeners(const CulpritBasis& basis) : b_(basis) {}
+  explicit LostOpeners(const CulpritBasis& basis)
+      : b_(basis),
+        last_written_(LastWrittenLines(basis.scan)),
+        rows_(basis),
+        own_line_braces_(OwnLineBraces(basis.scan)),
+        first_opener_(FirstOpener(basis.scan)) {}
 
   std::vector<BraceCandidate> Find() const {
     // The brackets of each line, to follow a statement head's parentheses.
@@ -19,11 +25,16 @@ class LostOpeners {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
       if (!u.first_on_line) {
-        AddLostRowOpener(i, first_of_line, &out);
+        if (i < first_opener_ && !u.in_parens && b_.PartnerOffset(i) < 0) AddAtTextStart(u, &out);
+        AddLostStatementExpressionOpener(i, &out);
+        rows_.Add(i, &out);
         continue;
       }
       const int width = b_.Line(u.at.line).indent;
-      int head = b_.code_lines.PrevAtMost(u.at.line - 1, width);  // 0-based
+      // Where braces stand at their blocks' indentation, the head is the
+      // last line left of the '}'.
+      int head = b_.indented_braces && width > 0 ? b_.code_lines.PrevAtMost(u.at.line - 1, width - 1)
+                                                 : b_.code_lines.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
       // A '}' indented like the block's own lines (Whitesmiths style) closes
       // the block of the last line left of it.
@@ -34,7 +45,11 @@ class LostOpeners {
         if (head < 0) continue;
       }
       const std::int64_t partner = b_.PartnerOffset(i);
-      if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) continue;
+      if (AddAfterCaseLabel(u, head, partner, &out)) continue;
+      if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) {
+        AddInsideLoneBrace(i, head, &out);
+        continue;
+      }
       if (AddAtBranchStart(u, head, &out)) continue;
 
       // The head ends where its parentheses close: "if (a &&\n    b)".
@@ -53,12 +68,26 @@ class LostOpeners {
         if (depth <= 0 || end + 1 >= u.at.line) break;
         ++end;
       }
+      if (AddAfterFinishedHead(u, end, &out)) continue;
       const LineInfo& line = b_.Line(end);
       BraceCandidate c;
       c.insertion.ch = '{';
-      const std::uint32_t offset =
-          line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
-      c.insertion.at = b_.At(offset, end);
+      const int body = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
+      if (own_line_braces_ && !has_brace && body >= 0 && body + 1 < u.at.line) {
+        // Where braces stand on lines of their own, the lost one stood
+        // just before the body: after a label or a directive in between.
+        // A head that ends with its ')' takes the brace before the labels
+        // that follow it ("switch (c)\n  {\n  case 1:").
+        const std::size_t last = b_.first_of_line[static_cast<std::size_t>(end) + 1];
+        const bool paren_head = last > b_.first_of_line[static_cast<std::size_t>(end)] &&
+                                b_.scan.brackets[last - 1].ch == ')' &&
+                                static_cast<std::int64_t>(b_.scan.brackets[last - 1].at.offset) == line.last_code;
+        c.insertion.at = OwnLinePlace(body, paren_head ? end - 1 : -1);
+      } else {
+        const std::uint32_t offset =
+            line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
+        c.insertion.at = b_.At(offset, end);
+      }
       c.strong = !has_brace;
       c.source_offset = u.at.offset;
       out.push_back(c);
@@ -67,6 +96,102 @@ class LostOpeners {
       return a.insertion.at.offset < b.insertion.at.offset;
     });
     return out;
+  }
+
+  // Lines that hold anything but blanks and comments: per line (0-based),
+  // the last such line up to it, or -1.
+  static std::vector<int> LastWrittenLines(const ScanResult& scan) {
+    std::vector<int> last(scan.lines.size(), -1);
+    int seen = -1;
+    for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+      const LineStart k = scan.lines[l].kind;
+      if (k != LineStart::kBlank && k != LineStart::kComment && k != LineStart::kInsideComment) {
+        seen = static_cast<int>(l);
+      }
+      last[l] = seen;
+    }
+    return last;
+  }
+
+  // Whether the text mostly puts the braces of its statements (not of its
+  // functions, at column 1) on lines of their own, as Allman and GNU do.
+  static bool OwnLineBraces(const ScanResult& scan) {
+    int own = 0;
+    int ending = 0;
+    for (const BracketToken& t : scan.brackets) {
+      if (t.ch != '{' || t.in_directive || t.after != ')' || CulpritBasis::IsInitializer(t)) continue;
+      if (scan.lines[static_cast<std::size_t>(t.at.line - 1)].indent == 0) continue;
+      ++(t.first_on_line ? own : ending);
+    }
+    return own > ending;
+  }
+
+  // A brace on a line of its own went just before the block's first line
+  // `body` (0-based): at the end of the last line before it that holds more
+  // than comments (a label, a directive, the end of the statement before),
+  // or before the labels that follow line `head` (0-based, -1 for none).
+  Position OwnLinePlace(int body, int head = -1) const {
+    constexpr int kMaxLabels = 16;
+    int l = body > 0 ? last_written_[static_cast<std::size_t>(body - 1)] : -1;
+    for (int k = 0; k < kMaxLabels && head >= 0 && l > head &&
+                    b_.scan.lines[static_cast<std::size_t>(l)].kind == LineStart::kLabel;
+         ++k) {
+      l = last_written_[static_cast<std::size_t>(l - 1)];
+    }
+    if (l < 0) return b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(body)].first_code), body + 1);
+    const LineInfo& info = b_.scan.lines[static_cast<std::size_t>(l)];
+    const std::uint32_t offset = info.last_code >= 0 ? static_cast<std::uint32_t>(info.last_code + 1) : info.start;
+    return b_.At(offset, l + 1);
+  }
+
+  // "{" alone on the line above a deeper '}' that closes it: the '}' closes
+  // a block of its own inside, whose brace went before its first line
+  // ("{\n  case 1:\n    {" or a block right after a function's brace).
+  void AddInsideLoneBrace(std::size_t i, int head, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    const auto line = static_cast<std::size_t>(head + 1);
+    const std::size_t k = b_.first_of_line[line];
+    if (k + 1 != b_.first_of_line[line + 1]) return;
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '{' || !open.first_on_line || open.in_directive) return;
+    if (b_.PartnerOffset(i) != static_cast<std::int64_t>(open.at.offset)) return;
+    if (b_.scan.lines[static_cast<std::size_t>(head)].indent >= b_.Line(u.at.line).indent) return;
+    const int body = b_.code_lines.NextAtMost(head, IndentIndex::kSkip - 1);
+    if (body < 0 || body + 1 >= u.at.line) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = OwnLinePlace(body);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+  }
+
+  // A head whose block, a '{' on the next line, closes before the '}'
+  // ("if (x)\n  {\n  }\n  ..."): the head is done, and the lost brace
+  // began a block after it, on a line of its own before the lines that
+  // follow that block. `end` is the head's last line (from 1).
+  bool AddAfterFinishedHead(const BracketToken& u, int end, std::vector<BraceCandidate>* out) const {
+    const int next = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
+    if (next < 0 || next + 1 >= u.at.line) return false;
+    const std::size_t k = b_.first_of_line[static_cast<std::size_t>(next) + 1];
+    if (k >= b_.scan.brackets.size()) return false;
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '{' || !open.first_on_line || open.at.line != next + 1 || CulpritBasis::IsInitializer(open)) {
+      return false;
+    }
+    const int p = b_.base.partner[k];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return false;
+    const BracketToken& close = b_.scan.brackets[static_cast<std::size_t>(p)];
+    if (close.at.line >= u.at.line) return false;
+    const int body = b_.code_lines.NextAtMost(close.at.line - 1, IndentIndex::kSkip - 1);
+    if (body < 0 || body + 1 >= u.at.line) return false;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = OwnLinePlace(body);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+    return true;
   }
 
   // A '}' inside a branch of a conditional whose head line lies before the
@@ -87,77 +212,79 @@ class LostOpeners {
     return true;
   }
 
-  // A row of a table ("  {"a", 1},") that lost its '{': a line that ends a
-  // brace it did not open, beside a line at its indentation that begins
-  // with '{'. The '{' goes before the line's code.
-  void AddLostRowOpener(std::size_t i, const std::vector<std::size_t>& first_of_line,
-                        std::vector<BraceCandidate>* out) const {
-    const BracketToken& u = b_.scan.brackets[i];
-    const LineInfo& info = b_.Line(u.at.line);
-    if (info.kind != LineStart::kCode) return;
-    // The brace it closes now must stand before its line.
-    if (b_.PartnerOffset(i) >= static_cast<std::int64_t>(info.start)) return;
-    AddSurplusCloserLine(i, first_of_line, out);
-    auto begins_row = [&](int other) {  // 0-based line
-      if (other < 0) return false;
-      const std::size_t k = first_of_line[static_cast<std::size_t>(other) + 1];
-      if (k >= b_.scan.brackets.size()) return false;
-      const BracketToken& b = b_.scan.brackets[k];
-      // One column apart still counts: "{ "a", 1}," that lost its '{' may
-      // keep the blank after it.
-      const int difference = b_.scan.lines[static_cast<std::size_t>(other)].indent - info.indent;
-      return b.at.line == other + 1 && b.ch == '{' && b.first_on_line && difference >= -1 && difference <= 1;
-    };
-    const int before = b_.code_lines.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
-    const int after = b_.code_lines.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
-    if (!begins_row(before) && !begins_row(after)) return;
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = b_.At(static_cast<std::uint32_t>(info.first_code), u.at.line);
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
-  }
-
-  // "x = { { a }, b } };": a line that closes more braces than it opens,
-  // none of them at its start, has most likely lost a '{' of its own; it
-  // goes before the line's first '{' (the line is what counts).
-  void AddSurplusCloserLine(std::size_t i, const std::vector<std::size_t>& first_of_line,
-                            std::vector<BraceCandidate>* out) const {
-    const BracketToken& u = b_.scan.brackets[i];
-    const auto line = static_cast<std::size_t>(u.at.line);
-    int balance = 0;
-    std::size_t first_open = b_.scan.brackets.size();
-    std::size_t last_close = i;
-    for (std::size_t k = first_of_line[line]; k < first_of_line[line + 1]; ++k) {
-      const BracketToken& b = b_.scan.brackets[k];
-      if (b.in_directive) return;
-      if (b.ch == '{') {
-        ++balance;
-        if (first_open == b_.scan.brackets.size()) first_open = k;
-      } else if (b.ch == '}') {
-        --balance;
-        last_close = k;
-      }
+  // "case 2: {" that lost its '{', after the block of the case before: a
+  // case label at the '}''s indentation between that block's '}' and this
+  // one; the brace went at the end of the label's line.
+  bool AddAfterCaseLabel(const BracketToken& u, int head, std::int64_t partner,
+                         std::vector<BraceCandidate>* out) const {
+    const int width = b_.Line(u.at.line).indent;
+    const LineInfo& h = b_.scan.lines[static_cast<std::size_t>(head)];
+    if (h.kind != LineStart::kCloseBrace || h.indent != width) return false;
+    const int label = b_.labels.PrevAtMost(u.at.line - 1, width);
+    if (label <= head) return false;
+    const LineInfo& at = b_.scan.lines[static_cast<std::size_t>(label)];
+    if (at.indent != width || partner >= static_cast<std::int64_t>(at.start)) return false;
+    const auto line = static_cast<std::size_t>(label + 1);
+    for (std::size_t k = b_.first_of_line[line]; k < b_.first_of_line[line + 1]; ++k) {
+      if (b_.scan.brackets[k].ch == '{') return false;
     }
-    // Once per line, at its last '}'. A line with no '{' is a row's end,
-    // unless it is a whole statement ("x = 0 };" lost the '{' of "= {").
-    if (balance >= 0 || last_close != i) return;
-    const LineInfo& info = b_.Line(u.at.line);
-    if (first_open == b_.scan.brackets.size() && !info.starts_statement) return;
     BraceCandidate c;
     c.insertion.ch = '{';
-    c.insertion.at = first_open < b_.scan.brackets.size()
-                         ? b_.scan.brackets[first_open].at
-                         : b_.At(static_cast<std::uint32_t>(info.first_code), u.at.line);
+    c.insertion.at = b_.At(static_cast<std::uint32_t>(at.last_code + 1), label + 1);
     c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+    return true;
+  }
+
+  static std::size_t FirstOpener(const ScanResult& scan) {
+    for (std::size_t i = 0; i < scan.brackets.size(); ++i) {
+      if (scan.brackets[i].ch == '{' && !scan.brackets[i].in_directive) return i;
+    }
+    return scan.brackets.size();
+  }
+
+  // A '}' that ends a line's code with no '{' anywhere before it (a macro's
+  // body "{ int t = a; \\\n  a = b; b = t; }" read on its own): the
+  // brace went at the start of the text.
+  void AddAtTextStart(const BracketToken& u, std::vector<BraceCandidate>* out) const {
+    const int first = b_.code_lines.NextAtMost(-1, IndentIndex::kSkip - 1);  // 0-based
+    if (first < 0 || first + 1 > u.at.line) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = b_.At(static_cast<std::uint32_t>(b_.scan.lines[static_cast<std::size_t>(first)].first_code), first + 1);
+    c.strong = true;
+    c.doubled = true;  // tried first: nothing earlier can be the place
     c.source_offset = u.at.offset;
     out->push_back(c);
   }
 
+  // "({ int t = x; t; })" that lost its '{': a '}' right before the ')'
+  // of a '(' that no '{' follows; the brace went just after the '('.
+  void AddLostStatementExpressionOpener(std::size_t i, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    if (i + 1 >= b_.scan.brackets.size()) return;
+    const BracketToken& close = b_.scan.brackets[i + 1];
+    if (close.ch != ')' || close.at.line != u.at.line || close.in_directive) return;
+    const int p = b_.base.partner[i + 1];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return;
+    const auto k = static_cast<std::size_t>(p);
+    const BracketToken& open = b_.scan.brackets[k];
+    if (open.ch != '(' || b_.scan.brackets[k + 1].ch == '{' || b_.PartnerOffset(i) >= 0) return;
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    c.insertion.at = b_.At(open.at.offset + 1, open.at.line);
+    c.strong = true;
+    c.source_offset = u.at.offset;
+    out->push_back(c);
+  }
 
  private:
   const CulpritBasis& b_;
+  std::vector<int> last_written_;
+  LostRowOpeners rows_;
+  bool own_line_braces_;
+  std::size_t first_opener_;  // the first '{' of code, or the number of brackets
 };
 
 }  // namespace
