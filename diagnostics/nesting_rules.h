@@ -80,29 +80,29 @@ class NestingRules {
 
   // A closer; `next` is the bracket that follows it in order, '\0' at the
   // end of the text.
-  void Close(Item item, char c, char next) {
+  void Close(Item closer, char c, char next) {
     const std::uint8_t want = nesting_tag::KindOf(c);
     if (!stack_.Empty() && (stack_.TopTag() & nesting_tag::kKindMask) == want) {
-      events_.Pair(PopOpener(), item);
+      events_.Pair(PopOpener(), closer);
       return;
     }
     const bool further_out = want == nesting_tag::kCurly ? curly_ > 0 : segment_[want - 1] > 0;
     if (further_out) {
       while ((stack_.TopTag() & nesting_tag::kKindMask) != want) {
-        const char opener = nesting_tag::OpenerOf(stack_.TopTag());
-        events_.Problem(BracketProblemKind::kNeverClosed, PopOpener(), opener, true, item, c);
+        const char cut_off = nesting_tag::OpenerOf(stack_.TopTag());
+        events_.Problem(BracketProblemKind::kNeverClosed, PopOpener(), cut_off, true, closer, c);
       }
-      events_.Pair(PopOpener(), item);
+      events_.Pair(PopOpener(), closer);
       return;
     }
     const std::uint8_t top = stack_.Empty() ? 0 : stack_.TopTag() & nesting_tag::kKindMask;
     if ((top == nesting_tag::kRound || top == nesting_tag::kSquare) && want != nesting_tag::kCurly) {
-      const char opener = nesting_tag::OpenerOf(top);
-      events_.Problem(BracketProblemKind::kWrongCloser, item, c, true, stack_.TopItem(), opener);
-      if (next != PartnerOf(opener)) events_.Pair(PopOpener(), item);
+      const char open = nesting_tag::OpenerOf(top);
+      events_.Problem(BracketProblemKind::kWrongCloser, closer, c, true, stack_.TopItem(), open);
+      if (next != PartnerOf(open)) events_.Pair(PopOpener(), closer);
       return;
     }
-    events_.Problem(BracketProblemKind::kUnmatchedCloser, item, c, false, item, '\0');
+    events_.Problem(BracketProblemKind::kUnmatchedCloser, closer, c, false, closer, '\0');
   }
 
   // Pops the innermost opener, keeping the counts.
