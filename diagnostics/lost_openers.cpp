@@ -158,12 +158,7 @@ class LostOpeners {
     if (b_.scan.lines[static_cast<std::size_t>(head)].indent >= b_.Line(u.at.line).indent) return;
     const int body = b_.code_lines.NextAtMost(head, IndentIndex::kSkip - 1);
     if (body < 0 || body + 1 >= u.at.line) return;
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = OwnLinePlace(body);
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
+    AddStrongOpener(u, OwnLinePlace(body), out);
   }
 
   // A head whose block, a '{' on the next line, closes before the '}'
@@ -185,12 +180,7 @@ class LostOpeners {
     if (close.at.line >= u.at.line) return false;
     const int body = b_.code_lines.NextAtMost(close.at.line - 1, IndentIndex::kSkip - 1);
     if (body < 0 || body + 1 >= u.at.line) return false;
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = OwnLinePlace(body);
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
+    AddStrongOpener(u, OwnLinePlace(body), out);
     return true;
   }
 
@@ -203,12 +193,7 @@ class LostOpeners {
     if (d < 0) return false;
     const Directive& directive = b_.scan.directives[static_cast<std::size_t>(d)];
     if (directive.role == Directive::Role::kEndsConditional || directive.line - 1 <= head) return false;
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = directive.end;
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
+    AddStrongOpener(u, directive.end, out);
     return true;
   }
 
@@ -228,12 +213,7 @@ class LostOpeners {
     for (std::size_t k = b_.first_of_line[line]; k < b_.first_of_line[line + 1]; ++k) {
       if (b_.scan.brackets[k].ch == '{') return false;
     }
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = b_.At(static_cast<std::uint32_t>(at.last_code + 1), label + 1);
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
+    AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(at.last_code + 1), label + 1), out);
     return true;
   }
 
@@ -271,15 +251,21 @@ class LostOpeners {
     const auto k = static_cast<std::size_t>(p);
     const BracketToken& open = b_.scan.brackets[k];
     if (open.ch != '(' || b_.scan.brackets[k + 1].ch == '{' || b_.PartnerOffset(i) >= 0) return;
+    AddStrongOpener(u, b_.At(open.at.offset + 1, open.at.line), out);
+  }
+
+ private:
+  // A '{' lost at `at`, for the '}' `u` without an opener: a place the
+  // shape of the code names, tried before the indentation's guesses.
+  static void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out) {
     BraceCandidate c;
     c.insertion.ch = '{';
-    c.insertion.at = b_.At(open.at.offset + 1, open.at.line);
+    c.insertion.at = at;
     c.strong = true;
     c.source_offset = u.at.offset;
     out->push_back(c);
   }
 
- private:
   const CulpritBasis& b_;
   std::vector<int> last_written_;
   LostRowOpeners rows_;
