@@ -85,6 +85,9 @@ class Scanner {
   ScanResult Run() {
     while (i_ < n_) Step();
     EndDirective();
+    for (; !chosen_starts_.empty(); chosen_starts_.pop_back()) {
+      result_.chosen_branches.push_back(ScanResult::ByteRange{chosen_starts_.back(), static_cast<std::uint32_t>(n_)});
+    }
     result_.branch_choices = SortedByGroup(branches_.Disagreeing());
     result_.surrounding_choices = SortedByGroup(branches_.Surrounding());
     switch (state_) {
@@ -241,9 +244,21 @@ class Scanner {
   // A directive's name and whether its condition is the literal 0.
   void FollowConditional(std::size_t i) {
     const DirectiveHead head = ReadDirectiveHead(t_, i);
+    const int chosen = branches_.ChosenOpen();
     branches_.Follow(head.name, head.zero, head.about_cplusplus);
+    NoteChosenBranch(chosen, branches_.ChosenOpen());
     result_.directives.back().role = RoleOf(head.name);
     directive_is_define_ = head.name == "define";
+  }
+
+  // A directive that begins or ends a branch chosen in place of the first.
+  void NoteChosenBranch(int before, int after) {
+    const auto here = static_cast<std::uint32_t>(line_start_);
+    if (after > before) chosen_starts_.push_back(here);
+    if (after < before && !chosen_starts_.empty()) {
+      result_.chosen_branches.push_back(ScanResult::ByteRange{chosen_starts_.back(), here});
+      chosen_starts_.pop_back();
+    }
   }
 
   // Bookkeeping for a byte of code (not blank, not comment).
@@ -503,6 +518,7 @@ class Scanner {
   bool statement_pending_ = true;
   int statement_line_ = 1;
   int paren_depth_ = 0;
+  std::vector<std::uint32_t> chosen_starts_;  // of chosen branches still open
   std::vector<int> outer_depths_;  // paren depth outside each open brace
   char previous_code_ = 0;         // the code byte before the current one
   char current_code_ = 0;

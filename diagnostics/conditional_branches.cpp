@@ -69,6 +69,17 @@ void ConditionalBranches::Follow(std::string_view name, bool zero, bool about_cp
   }
 }
 
+int ConditionalBranches::ChosenOpen() const {
+  int count = 0;
+  for (const Group& group : open_) {
+    if (group.choice >= 0 && group.state == Branch::kTaken && group.branch == group.choice &&
+        group.choice != group.reference) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 void ConditionalBranches::NoteBracket(char c) {
   if (LeftOut() || open_.empty()) return;
   Push(&open_.back().shape, c);

@@ -83,6 +83,10 @@ class ConditionalBranches {
   const std::vector<BranchChoice>& Surrounding() const { return surrounding_; }
   static constexpr std::size_t kMaxChoices = 64;
 
+  // How many open conditionals are in a branch chosen in place of their
+  // reference (with choices given).
+  int ChosenOpen() const;
+
  private:
   enum class Branch : std::uint8_t { kTaken, kZero, kLater };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_set>
 
 #include "diagnostics/bracket_matcher.h"
@@ -174,6 +175,64 @@ bool NothingToDiagnose(const ScanResult& scan) {
 
 namespace {
 
+// Moves a problem found in a part of a text that begins at `offset`, the
+// start of line `lines` + 1, to its place in the text.
+void MoveBy(Diagnostic* d, std::uint32_t offset, int lines) {
+  for (Position* p : {&d->at, &d->other, &d->hint}) {
+    p->offset += offset;
+    p->line += lines;
+  }
+  if (d->block_line_start != Diagnostic::kUnknownLine) d->block_line_start += offset;
+}
+
+// Whether `offset` lies in one of `ranges`.
+bool InRanges(std::uint32_t offset, const std::vector<ScanResult::ByteRange>& ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [offset](const ScanResult::ByteRange& r) { return offset >= r.begin && offset < r.end; });
+}
+
+// A branch that closes more than its reference lost an opener inside it:
+// read alone (the rest of the text blanked, lines and columns kept), it
+// shows where, by its own indentation, which a reading of the whole text
+// may not (a row of a table whose '}' then closes the row before, and the
+// table's own '}' is left over at its end). Such a branch's problems take
+// the place of the '}' left without an opener outside every such branch.
+void ExplainByBranches(std::string_view text, const ScanResult& taken, const DiagnoseOptions& options,
+                       std::vector<Diagnostic>* seen) {
+  std::vector<ScanResult::ByteRange> explained;
+  std::vector<Diagnostic> inside;
+  for (const ScanResult::ByteRange& range : taken.chosen_branches) {
+    // Only the innermost branches (which do not overlap) are read.
+    if (std::any_of(taken.chosen_branches.begin(), taken.chosen_branches.end(),
+                    [&range](const ScanResult::ByteRange& r) {
+                      return &r != &range && r.begin >= range.begin && r.end <= range.end;
+                    })) {
+      continue;
+    }
+    const std::string_view alone = text.substr(range.begin, range.end - range.begin);
+    std::vector<Diagnostic> found = DiagnoseScan(ScanC(alone), alone.size(), options);
+    const auto line = std::lower_bound(taken.lines.begin(), taken.lines.end(), range.begin,
+                                       [](const LineInfo& l, std::uint32_t at) { return l.start < at; });
+    for (Diagnostic& d : found) MoveBy(&d, range.begin, static_cast<int>(line - taken.lines.begin()));
+    const bool lost_opener =
+        !found.empty() && std::all_of(found.begin(), found.end(), [&range](const Diagnostic& d) {
+          return d.kind == DiagnosticKind::kUnmatchedCloser && d.bracket == '}' && FixComesFirst(d) &&
+                 d.hint.offset >= range.begin && d.hint.offset < range.end;
+        });
+    if (!lost_opener) continue;
+    explained.push_back(range);
+    inside.insert(inside.end(), found.begin(), found.end());
+  }
+  if (explained.empty()) return;
+  seen->erase(std::remove_if(seen->begin(), seen->end(),
+                             [&explained](const Diagnostic& d) {
+                               return d.kind == DiagnosticKind::kUnmatchedCloser && d.bracket == '}' &&
+                                      !InRanges(d.at.offset, explained);
+                             }),
+              seen->end());
+  AddNew(seen, inside);
+}
+
 // Every problem of the text, in the order they are found.
 std::vector<Diagnostic> FindProblems(std::string_view text, const DiagnoseOptions& options) {
   const ScanResult scan = ScanC(text);
@@ -186,7 +245,10 @@ std::vector<Diagnostic> FindProblems(std::string_view text, const DiagnoseOption
     if (choices->empty()) continue;
     ScanOptions again;
     again.branch_choices = *choices;
-    AddNew(&found, DiagnoseScan(ScanC(text, again), text.size(), options));
+    const ScanResult taken = ScanC(text, again);
+    std::vector<Diagnostic> seen = DiagnoseScan(taken, text.size(), options);
+    if (choices == &scan.branch_choices && options.use_indentation) ExplainByBranches(text, taken, options, &seen);
+    AddNew(&found, seen);
   }
   AddNew(&found, DiagnoseMacroBodies(text, scan, [&options](std::string_view body) {
            return DiagnoseScan(ScanC(body), body.size(), options);

@@ -482,6 +482,19 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"9:5 unmatched } -> 7:6 high"}},
+        Case{"LostOpenOfATableRowInALaterBranch",
+             "static struct opt options[] = {\n"
+             "    {\"a\", 1,\n"
+             "#ifdef A\n"
+             "\t{2, 3}\n"
+             "#else\n"
+             "\t 0, 0}\n"
+             "#endif\n"
+             "    },\n"
+             "    {\"b\", 4,\n"
+             "\t{5, 6}},\n"
+             "};\n",
+             {"6:7 unmatched } -> 6:3 medium"}},
         Case{"BranchesAboutCplusplusMayDiffer",
              "#ifdef __cplusplus\n"
              "extern \"C\" {\n"

@@ -117,6 +117,14 @@ struct ScanResult {
   // that shows the reference branches of those that lie in other branches.
   std::vector<BranchChoice> surrounding_choices;
   std::vector<MacroImbalance> macro_imbalances;  // in text order
+  // With branches chosen (ScanOptions::branch_choices): the text of each
+  // chosen branch, from the start of the directive line that begins it to
+  // the start of the one that ends it, in order of their ends.
+  struct ByteRange {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+  std::vector<ByteRange> chosen_branches;
 };
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
