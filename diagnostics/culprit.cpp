@@ -1,5 +1,7 @@
 #include "diagnostics/culprit.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstddef>
 #include <tuple>
@@ -15,8 +17,7 @@ constexpr int kMaxTrials = 24;
 
 class CulpritSearch {
  public:
-  CulpritSearch(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
-      : b_(scan, base, text_size) {}
+  CulpritSearch(const ScanResult& scan, const MatchResult& base, std::string_view text) : b_(scan, base, text) {}
 
   CulpritGuess Run() {
     int balance = 0;
@@ -168,9 +169,8 @@ class CulpritSearch {
 
 }  // namespace
 
-CulpritGuess GuessMissingBraces(const ScanResult& scan, const MatchResult& base,
-                                std::uint32_t text_size) {
-  return CulpritSearch(scan, base, text_size).Run();
+CulpritGuess GuessMissingBraces(const ScanResult& scan, const MatchResult& base, std::string_view text) {
+  return CulpritSearch(scan, base, text).Run();
 }
 
 }  // namespace diag

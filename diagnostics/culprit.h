@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "diagnostics/bracket_matcher.h"
@@ -48,8 +49,7 @@ struct CulpritGuess {
   Confidence confidence = Confidence::kNone;
 };
 
-// `text_size` is the size of the scanned text (the end-of-file position).
-CulpritGuess GuessMissingBraces(const ScanResult& scan, const MatchResult& base,
-                                std::uint32_t text_size);
+// `text` is the scanned text.
+CulpritGuess GuessMissingBraces(const ScanResult& scan, const MatchResult& base, std::string_view text);
 
 }  // namespace diag

@@ -108,8 +108,8 @@ bool IndentedBraces(const ScanResult& scan, const IndentIndex& code_lines) {
 
 }  // namespace
 
-CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size)
-    : scan(scan), base(base), text_size(text_size),
+CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::string_view text)
+    : scan(scan), base(base), text(text), text_size(static_cast<std::uint32_t>(text.size())),
       statements(Widths(scan, /*statement_starts_only=*/true)),
       code_lines(Widths(scan, /*statement_starts_only=*/false)),
       labels(LabelWidths(scan)),

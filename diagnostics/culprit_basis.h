@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "diagnostics/bracket_matcher.h"
@@ -22,7 +23,7 @@ struct BraceCandidate {
 };
 
 struct CulpritBasis {
-  CulpritBasis(const ScanResult& scan, const MatchResult& base, std::uint32_t text_size);
+  CulpritBasis(const ScanResult& scan, const MatchResult& base, std::string_view text);
 
   const LineInfo& Line(int number) const { return scan.lines[static_cast<std::size_t>(number - 1)]; }
   // The position of `offset` on `line` (from 1).
@@ -34,6 +35,7 @@ struct CulpritBasis {
 
   const ScanResult& scan;
   const MatchResult& base;   // the plain nesting answer
+  std::string_view text;     // the scanned text
   std::uint32_t text_size;
   IndentIndex statements;    // lines that begin a statement, a block or with '}'
   IndentIndex code_lines;    // every line that begins with code

@@ -135,11 +135,11 @@ class Builder {
 namespace {
 
 // The problems of one scan of the text.
-std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::size_t size, const DiagnoseOptions& options) {
+std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::string_view text, const DiagnoseOptions& options) {
   const MatchResult base = MatchBrackets(scan.brackets);
   CulpritGuess guess;
   if (options.use_indentation && !base.problems.empty()) {
-    guess = GuessMissingBraces(scan, base, static_cast<std::uint32_t>(size));
+    guess = GuessMissingBraces(scan, base, text);
   }
   Builder builder(scan, guess.insertions);
   const MatchResult final_match = guess.insertions.empty() ? MatchResult{} : MatchBrackets(scan.brackets, guess.insertions);
@@ -210,7 +210,7 @@ void ExplainByBranches(std::string_view text, const ScanResult& taken, const Dia
       continue;
     }
     const std::string_view alone = text.substr(range.begin, range.end - range.begin);
-    std::vector<Diagnostic> found = DiagnoseScan(ScanC(alone), alone.size(), options);
+    std::vector<Diagnostic> found = DiagnoseScan(ScanC(alone), alone, options);
     const auto line = std::lower_bound(taken.lines.begin(), taken.lines.end(), range.begin,
                                        [](const LineInfo& l, std::uint32_t at) { return l.start < at; });
     for (Diagnostic& d : found) MoveBy(&d, range.begin, static_cast<int>(line - taken.lines.begin()));
@@ -236,7 +236,7 @@ void ExplainByBranches(std::string_view text, const ScanResult& taken, const Dia
 // Every problem of the text, in the order they are found.
 std::vector<Diagnostic> FindProblems(std::string_view text, const DiagnoseOptions& options) {
   const ScanResult scan = ScanC(text);
-  std::vector<Diagnostic> found = DiagnoseScan(scan, text.size(), options);
+  std::vector<Diagnostic> found = DiagnoseScan(scan, text, options);
   // Branches that disagree with their siblings: the nesting with those
   // branches taken shows the problem, wherever it is (in the first branch,
   // the first look has found it already).
@@ -246,12 +246,12 @@ std::vector<Diagnostic> FindProblems(std::string_view text, const DiagnoseOption
     ScanOptions again;
     again.branch_choices = *choices;
     const ScanResult taken = ScanC(text, again);
-    std::vector<Diagnostic> seen = DiagnoseScan(taken, text.size(), options);
+    std::vector<Diagnostic> seen = DiagnoseScan(taken, text, options);
     if (choices == &scan.branch_choices && options.use_indentation) ExplainByBranches(text, taken, options, &seen);
     AddNew(&found, seen);
   }
   AddNew(&found, DiagnoseMacroBodies(text, scan, [&options](std::string_view body) {
-           return DiagnoseScan(ScanC(body), body.size(), options);
+           return DiagnoseScan(ScanC(body), body, options);
          }));
   return found;
 }

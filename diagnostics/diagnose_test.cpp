@@ -482,6 +482,15 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"9:5 unmatched } -> 7:6 high"}},
+        Case{"LostOpenOfAnOldStyleDefinition",
+             "local int f(a, b)\n"
+             "    int a;\n"
+             "    char *b;\n"
+             "\n"
+             "    int c = a;\n"
+             "    return c + *b;\n"
+             "}\n",
+             {"7:1 unmatched } -> 3:13 high"}},
         Case{"LostOpenOfATableRowInALaterBranch",
              "static struct opt options[] = {\n"
              "    {\"a\", 1,\n"

@@ -2,6 +2,11 @@
 #include "diagnostics/lost_row_openers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics/c_words.h"
 
 namespace diag {
 
@@ -68,6 +73,7 @@ class LostOpeners {
         if (depth <= 0 || end + 1 >= u.at.line) break;
         ++end;
       }
+      if (AddAfterOldStyleParameters(u, end, &out)) continue;
       if (AddAfterFinishedHead(u, end, &out)) continue;
       const LineInfo& line = b_.Line(end);
       BraceCandidate c;
@@ -252,6 +258,78 @@ class LostOpeners {
     const BracketToken& open = b_.scan.brackets[k];
     if (open.ch != '(' || b_.scan.brackets[k + 1].ch == '{' || b_.PartnerOffset(i) >= 0) return;
     AddStrongOpener(u, b_.At(open.at.offset + 1, open.at.line), out);
+  }
+
+  // An old-style definition ("int f(a, b)\n    int a;\n    char *b;\n{"):
+  // the lost '{' of a function at the margin follows the declarations of
+  // its parameters, the lines after the header that end with ';' and name
+  // one of the names of its parentheses. `end` is the header's last line.
+  bool AddAfterOldStyleParameters(const BracketToken& u, int end, std::vector<BraceCandidate>* out) const {
+    const LineInfo& header = b_.Line(end);
+    if (u.at.column != 1 || header.indent != 0 || header.last_code < 0) return false;
+    const std::size_t last = b_.first_of_line[static_cast<std::size_t>(end) + 1];
+    if (last == b_.first_of_line[static_cast<std::size_t>(end)]) return false;
+    const BracketToken& close = b_.scan.brackets[last - 1];
+    if (close.ch != ')' || static_cast<std::int64_t>(close.at.offset) != header.last_code) return false;
+    const int open = b_.base.partner[last - 1];
+    if (open == BracketProblem::kNone || IsInsertion(open)) return false;
+    const std::vector<std::string_view> names =
+        ParameterNames(b_.text.substr(b_.scan.brackets[static_cast<std::size_t>(open)].at.offset + 1,
+                                      close.at.offset - b_.scan.brackets[static_cast<std::size_t>(open)].at.offset - 1));
+    if (names.empty()) return false;
+    // Each declaration names a parameter not declared yet, and assigns
+    // nothing ("int c = a;" and "return a;" begin the body).
+    std::vector<bool> seen(names.size(), false);
+    int declared = -1;  // 0-based
+    for (int l = end; l + 1 < u.at.line; ++l) {
+      const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(l)];
+      if (line.kind == LineStart::kBlank || line.kind == LineStart::kComment) continue;
+      if (line.kind != LineStart::kCode || line.first_code < 0 || b_.text[static_cast<std::size_t>(line.last_code)] != ';') break;
+      const std::string_view code = b_.text.substr(static_cast<std::size_t>(line.first_code),
+                                                   static_cast<std::size_t>(line.last_code - line.first_code));
+      if (code.find('=') != std::string_view::npos || NamesWord(code, "return")) break;
+      bool names_new = false;
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        if (!seen[k] && NamesWord(code, names[k])) seen[k] = names_new = true;
+      }
+      if (!names_new) break;
+      declared = l;
+    }
+    if (declared < 0) return false;
+    const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(declared)];
+    AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), declared + 1), out);
+    return true;
+  }
+
+  // The names of an old-style parameter list ("a, b, c"); none when any
+  // item is more than a name (a prototype's "int a").
+  static std::vector<std::string_view> ParameterNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    std::size_t i = 0;
+    while (i <= list.size()) {
+      std::size_t comma = list.find(',', i);
+      if (comma == std::string_view::npos) comma = list.size();
+      std::string_view item = list.substr(i, comma - i);
+      while (!item.empty() && std::isspace(static_cast<unsigned char>(item.front())) != 0) item.remove_prefix(1);
+      while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back())) != 0) item.remove_suffix(1);
+      if (item.empty() || std::isdigit(static_cast<unsigned char>(item.front())) != 0 ||
+          !std::all_of(item.begin(), item.end(), [](char c) { return IsIdentChar(static_cast<unsigned char>(c)); })) {
+        return {};
+      }
+      names.push_back(item);
+      i = comma + 1;
+    }
+    return names;
+  }
+
+  // Whether `code` holds `name` as a word of its own.
+  static bool NamesWord(std::string_view code, std::string_view name) {
+    for (std::size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+      const bool before = at > 0 && IsIdentChar(static_cast<unsigned char>(code[at - 1]));
+      const std::size_t after = at + name.size();
+      if (!before && !(after < code.size() && IsIdentChar(static_cast<unsigned char>(code[after])))) return true;
+    }
+    return false;
   }
 
  private:
