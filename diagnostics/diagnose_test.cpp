@@ -482,6 +482,14 @@ INSTANTIATE_TEST_SUITE_P(
              "    return x;\n"
              "}\n",
              {"9:5 unmatched } -> 7:6 high"}},
+        Case{"LostOpenOfAnInitializerMacroBody",
+             "#define FUNC(zName, nArg) \\\n"
+             "  nArg, FLAG_A|FLAG_B, \\\n"
+             "   0, #zName, {0} }\n"
+             "static const struct f funcs[] = {\n"
+             "  FUNC(a, 1),\n"
+             "};\n",
+             {"3:19 unmatched } -> 2:3 medium"}},
         Case{"LostOpenOfAnOldStyleDefinition",
              "local int f(a, b)\n"
              "    int a;\n"

@@ -30,7 +30,9 @@ class LostOpeners {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
       if (!u.first_on_line) {
-        if (i < first_opener_ && !u.in_parens && b_.PartnerOffset(i) < 0) AddAtTextStart(u, &out);
+        if ((i < first_opener_ || EndsOneExpression(i)) && !u.in_parens && b_.PartnerOffset(i) < 0) {
+          AddAtTextStart(u, &out);
+        }
         AddLostStatementExpressionOpener(i, &out);
         rows_.Add(i, &out);
         continue;
@@ -233,6 +235,22 @@ class LostOpeners {
   // A '}' that ends a line's code with no '{' anywhere before it (a macro's
   // body "{ int t = a; \\\n  a = b; b = t; }" read on its own): the
   // brace went at the start of the text.
+  // Whether bracket i is the text's last, no statement ends before it and
+  // no brace opens on the first line (an initializer's body "{n, f, {0} }"
+  // read on its own, not a table whose first row lost its brace).
+  bool EndsOneExpression(std::size_t i) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    if (i + 1 != b_.scan.brackets.size()) return false;
+    if (!b_.scan.semicolons.empty() && b_.scan.semicolons.front().offset < u.at.offset) return false;
+    const int first = b_.code_lines.NextAtMost(-1, IndentIndex::kSkip - 1);  // 0-based
+    if (first < 0) return false;
+    for (std::size_t k = b_.first_of_line[static_cast<std::size_t>(first) + 1];
+         k < b_.first_of_line[static_cast<std::size_t>(first) + 2]; ++k) {
+      if (b_.scan.brackets[k].ch == '{') return false;
+    }
+    return true;
+  }
+
   void AddAtTextStart(const BracketToken& u, std::vector<BraceCandidate>* out) const {
     const int first = b_.code_lines.NextAtMost(-1, IndentIndex::kSkip - 1);  // 0-based
     if (first < 0 || first + 1 > u.at.line) return;
