@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <unordered_set>
 
 #include "diagnostics/bracket_matcher.h"
@@ -55,17 +54,7 @@ class Builder {
       Diagnostic d;
       d.at = Pos(p.item);
       d.bracket = Char(p.item);
-      switch (p.kind) {
-        case BracketProblemKind::kUnmatchedCloser:
-          d.kind = DiagnosticKind::kUnmatchedCloser;
-          break;
-        case BracketProblemKind::kWrongCloser:
-          d.kind = DiagnosticKind::kWrongCloser;
-          break;
-        case BracketProblemKind::kNeverClosed:
-          d.kind = DiagnosticKind::kNeverClosed;
-          break;
-      }
+      d.kind = DiagnosticKindOf(p.kind);
       if (p.other != BracketProblem::kNone && !IsInsertion(p.other)) {
         d.has_other = true;
         d.other = Pos(p.other);
@@ -192,8 +181,8 @@ bool InRanges(std::uint32_t offset, const std::vector<ScanResult::ByteRange>& ra
 }
 
 // A branch that closes more than its reference lost an opener inside it:
-// read alone (the rest of the text blanked, lines and columns kept), it
-// shows where, by its own indentation, which a reading of the whole text
+// read alone (as a text of its own, its problems then moved to their places
+// in the whole text), it shows where, by its own indentation, which a reading of the whole text
 // may not (a row of a table whose '}' then closes the row before, and the
 // table's own '}' is left over at its end). Such a branch's problems take
 // the place of the '}' left without an opener outside every such branch.

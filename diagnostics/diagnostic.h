@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "diagnostics/culprit.h"
+#include "diagnostics/nesting_rules.h"
 #include "diagnostics/scan_types.h"
 
 namespace diag {
@@ -38,5 +39,15 @@ struct Diagnostic {
   static constexpr std::uint32_t kUnknownLine = 0xFFFFFFFFu;
   std::uint32_t block_line_start = kUnknownLine;
 };
+
+// The diagnostic kind of a problem the nesting rules find.
+inline DiagnosticKind DiagnosticKindOf(BracketProblemKind kind) {
+  switch (kind) {
+    case BracketProblemKind::kUnmatchedCloser: return DiagnosticKind::kUnmatchedCloser;
+    case BracketProblemKind::kWrongCloser: return DiagnosticKind::kWrongCloser;
+    case BracketProblemKind::kNeverClosed: return DiagnosticKind::kNeverClosed;
+  }
+  return DiagnosticKind::kUnmatchedCloser;
+}
 
 }  // namespace diag

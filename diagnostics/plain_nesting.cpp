@@ -167,15 +167,6 @@ class StreamingMatcher final : public NestingSink {
   char pending_ch_ = 0;
 };
 
-DiagnosticKind KindOf(BracketProblemKind kind) {
-  switch (kind) {
-    case BracketProblemKind::kUnmatchedCloser: return DiagnosticKind::kUnmatchedCloser;
-    case BracketProblemKind::kWrongCloser: return DiagnosticKind::kWrongCloser;
-    case BracketProblemKind::kNeverClosed: return DiagnosticKind::kNeverClosed;
-  }
-  return DiagnosticKind::kUnmatchedCloser;
-}
-
 // Lines and columns of offsets, asked for in rising order, as the scanner
 // counts them: lines end at line feeds, columns are bytes.
 class LineCounter {
@@ -223,7 +214,7 @@ std::vector<Diagnostic> ToDiagnostics(std::string_view text, const std::vector<F
   out.reserve(found.size());
   for (const Found& f : found) {
     Diagnostic d;
-    d.kind = KindOf(f.kind);
+    d.kind = DiagnosticKindOf(f.kind);
     d.at = position(f.at);
     d.bracket = f.ch;
     if (f.has_other) {
