@@ -570,6 +570,20 @@ INSTANTIATE_TEST_SUITE_P(
              "#define DONE \\\n"
              "    } }\n",
              {}},
+        // One head macro opens what many others close after it.
+        Case{"MacrosClosingWhatAnEarlierOneOpens",
+             "#define COMMON(n) { n,\n"
+             "#define INT(n) COMMON(n) 1 }\n"
+             "#define LONG(n) COMMON(n) 2 }\n",
+             {}},
+        // A pair of macros does not excuse a body before them that closes a
+        // brace it never opened.
+        Case{"LostOpenOfAMacroBeforeAPair",
+             "#define ROW(a) \\\n"
+             "    a, 0 }\n"
+             "#define BEGIN {\n"
+             "#define END }\n",
+             {"2:10 unmatched } -> 2:5 medium"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -92,13 +92,22 @@ Position InWholeText(Position in_body, const MacroBody& body, const ScanResult& 
 }
 
 std::uint8_t UnexcusedMacroKinds(const ScanResult& scan) {
-  std::uint8_t opens = 0;
-  std::uint8_t closes = 0;
-  for (const MacroImbalance& m : scan.macro_imbalances) {
-    opens = static_cast<std::uint8_t>(opens | m.opens);
-    closes = static_cast<std::uint8_t>(closes | m.closes);
+  MacroExcuses excuses;
+  for (const MacroImbalance& m : scan.macro_imbalances) excuses.Take(m.opens, m.closes);
+  return excuses.Unexcused();
+}
+
+std::vector<std::uint8_t> UnexcusedKindsPerBody(const ScanResult& scan) {
+  const std::vector<MacroImbalance>& bodies = scan.macro_imbalances;
+  std::vector<std::uint8_t> unexcused(bodies.size(), 0);
+  MacroExcuses excuses;
+  for (std::size_t i = 0; i < bodies.size(); ++i) unexcused[i] = excuses.Take(bodies[i].opens, bodies[i].closes);
+  std::uint8_t closed_later = 0;
+  for (std::size_t i = bodies.size(); i-- > 0;) {
+    unexcused[i] = static_cast<std::uint8_t>(unexcused[i] | (bodies[i].opens & ~closed_later));
+    closed_later = static_cast<std::uint8_t>(closed_later | bodies[i].closes);
   }
-  return UnexcusedMacroKinds(opens, closes);
+  return unexcused;
 }
 
 bool IsBracketProblem(const Diagnostic& d) {

@@ -50,16 +50,20 @@ Position InWholeText(Position in_body, const MacroBody& body, const ScanResult& 
 // The kinds of bracket that the text's macro bodies leave unpaired with no
 // pair of macros to excuse them (see macro_brackets.h); 0 when none.
 std::uint8_t UnexcusedMacroKinds(const ScanResult& scan);
+// The same per body of scan.macro_imbalances: the kinds it leaves unpaired
+// that no earlier body opens (for its closers) or later body closes (for
+// its openers).
+std::vector<std::uint8_t> UnexcusedKindsPerBody(const ScanResult& scan);
 
 bool IsBracketProblem(const Diagnostic& d);
 
 template <typename DiagnoseBody>
 std::vector<Diagnostic> DiagnoseMacroBodies(std::string_view text, const ScanResult& scan, DiagnoseBody diagnose_body) {
   std::vector<Diagnostic> found;
-  const std::uint8_t unexcused = UnexcusedMacroKinds(scan);
-  if (unexcused == 0) return found;
-  for (const MacroImbalance& m : scan.macro_imbalances) {
-    if (((m.opens | m.closes) & unexcused) == 0) continue;
+  const std::vector<std::uint8_t> unexcused = UnexcusedKindsPerBody(scan);
+  for (std::size_t i = 0; i < unexcused.size(); ++i) {
+    if (unexcused[i] == 0) continue;
+    const MacroImbalance& m = scan.macro_imbalances[i];
     const MacroBody body = MacroBodyText(text, scan, m.directive);
     for (Diagnostic d : diagnose_body(std::string_view(body.text))) {
       if (!IsBracketProblem(d)) continue;

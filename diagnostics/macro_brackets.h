@@ -5,10 +5,10 @@
 // brackets of a "#define" that do not pair within it take no part in the
 // nesting of the text around. They are a problem of the body itself, though
 // (see macro_bodies.h), unless the text pairs such macros: one that leaves a
-// bracket of that kind open and one that closes one it did not open
-// (BEGIN_/END_, TRY/CATCH/DONE). Real code has no other use of them
+// bracket of that kind open and, after it, one that closes one it did not
+// open (BEGIN_/END_, TRY/CATCH/DONE). Real code has no other use of them
 // (measured on the accuracy corpus of 6738 files: every such body was one
-// macro of a pair, bar two).
+// macro of a pair, the opening one first, bar two).
 #pragma once
 
 #include <cstddef>
@@ -84,11 +84,30 @@ class MacroBracketShape {
   std::uint8_t closes_ = 0;
 };
 
-// The kinds of bracket that macro bodies leave unpaired without a pair of
-// macros to excuse them: `opens` and `closes` are the kinds that some body
-// leaves open and that some body closes without an opener.
-inline std::uint8_t UnexcusedMacroKinds(std::uint8_t opens, std::uint8_t closes) {
-  return static_cast<std::uint8_t>(opens ^ closes);
-}
+// Which macro bodies a pair of macros excuses, read in text order: a body
+// that closes a kind without its opener is excused when an earlier body
+// leaves that kind open (END_ after BEGIN_, and the many "create" macros
+// that close what one "common" head opened), and a body that leaves a kind
+// open is excused when a later body closes it. A body that comes first
+// closing, or last opening, pairs with nothing: its bracket was lost.
+class MacroExcuses {
+ public:
+  // The next body's shape; returns the kinds its closing leaves unexcused.
+  std::uint8_t Take(std::uint8_t opens, std::uint8_t closes) {
+    const auto unexcused = static_cast<std::uint8_t>(closes & ~opened_);
+    unexcused_ = static_cast<std::uint8_t>(unexcused_ | unexcused);
+    opened_ = static_cast<std::uint8_t>(opened_ | opens);
+    pending_ = static_cast<std::uint8_t>((pending_ & ~closes) | opens);
+    return unexcused;
+  }
+  // The kinds some body leaves unpaired with no body to excuse it; 0 when
+  // none. Final once every body is taken.
+  std::uint8_t Unexcused() const { return static_cast<std::uint8_t>(unexcused_ | pending_); }
+
+ private:
+  std::uint8_t opened_ = 0;   // kinds some body so far leaves open
+  std::uint8_t pending_ = 0;  // kinds left open with no later body closing them yet
+  std::uint8_t unexcused_ = 0;
+};
 
 }  // namespace diag

@@ -135,7 +135,7 @@ class QuickPass {
     }
     if (in_directive_ && !EndDirective()) return GiveUp();
     return stack_.Fine() && stack_.Empty() && branches_.Disagreeing().empty() &&
-           UnexcusedMacroKinds(macro_opens_, macro_closes_) == 0;
+           macro_excuses_.Unexcused() == 0;
   }
 
   bool GaveUp() const { return gave_up_; }
@@ -230,8 +230,7 @@ class QuickPass {
     in_directive_ = false;
     if (!in_define_) return true;
     in_define_ = false;
-    macro_opens_ = static_cast<std::uint8_t>(macro_opens_ | macro_brackets_.Opens());
-    macro_closes_ = static_cast<std::uint8_t>(macro_closes_ | macro_brackets_.Closes());
+    macro_excuses_.Take(macro_brackets_.Opens(), macro_brackets_.Closes());
     macro_brackets_ = MacroBracketShape();
     DropUnpairedMacroBrackets(&define_brackets_, 0, [](const DefineBracket& b) { return b.c; });
     for (const DefineBracket& b : define_brackets_) {
@@ -375,8 +374,7 @@ class QuickPass {
   };
   std::vector<DefineBracket> define_brackets_;
   MacroBracketShape macro_brackets_;  // of the current "#define"
-  std::uint8_t macro_opens_ = 0;      // kinds some macro body leaves open
-  std::uint8_t macro_closes_ = 0;     // kinds some macro body closes without an opener
+  MacroExcuses macro_excuses_;        // which macro bodies pair with others
   Pairing pairs_ = Pairing::kUnknown;
 };
 

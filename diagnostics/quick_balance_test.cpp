@@ -50,6 +50,7 @@ const Case kCases[] = {
     {"an unterminated string", "s = \"abc\n\";\n", false, false},
     {"a stray comment end", "a */ b;\n", false, false},
     {"a macro's parenthesis", "#define X (\nint y;\n", false, false},
+    {"a macro closing before any opens", "#define END }\n#define BEGIN {\n", false, false},
     {"a macro body that lost its closer", "#define F(x) \\\n  do { (x); while (0)\nF(1);\n", false, false},
     {"a macro body in a later branch", "#if A\n#else\n#define F(x) { (x);\n#endif\n", false, false},
     {"a comment never ended in #if 0", "#if 0\n/* open\n#endif\n", false, false},
