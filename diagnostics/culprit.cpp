@@ -46,8 +46,9 @@ class CulpritSearch {
       std::size_t best_mismatches = 0;
       std::vector<Insertion> best_trial;
       int round_trials = 0;
-      for (std::size_t i = 0; i < candidates.size() && round_trials < kMaxTrials; ++i) {
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (!candidates[i].strong || taken[i]) continue;
+        if (round_trials >= kMaxTrials && !candidates[i].always_tried) continue;
         std::vector<Insertion> trial = guess.insertions;
         trial.push_back(candidates[i].insertion);
         std::sort(trial.begin(), trial.end(),

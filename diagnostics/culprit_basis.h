@@ -19,6 +19,7 @@ struct BraceCandidate {
   Insertion insertion;
   bool strong = false;             // the indentation points here
   bool doubled = false;            // the second of two braces in a row
+  bool always_tried = false;       // tried beyond the nearest kMaxTrials too
   std::int64_t source_offset = 0;  // of the bracket that suggested it
 };
 

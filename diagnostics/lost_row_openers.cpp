@@ -101,6 +101,12 @@ void LostRowOpeners::AddLostLongRowOpener(std::size_t i, int row_end, int start,
   c.insertion.ch = '{';
   c.insertion.at = b_.At(static_cast<std::uint32_t>(first.first_code), start + 1);
   c.strong = true;
+  // A row that closes the table's own brace instead is tried however far
+  // it lies: the rows after it all pair, and the table's '}' that pairs
+  // with nothing may lie far below, beyond the reach of nearest-first.
+  const int p = b_.base.partner[i];
+  c.always_tried = p != BracketProblem::kNone && !IsInsertion(p) &&
+                   CulpritBasis::IsInitializer(b_.scan.brackets[static_cast<std::size_t>(p)]);
   c.source_offset = u.at.offset;
   out->push_back(c);
 }
