@@ -584,6 +584,15 @@ INSTANTIATE_TEST_SUITE_P(
              "#define BEGIN {\n"
              "#define END }\n",
              {"2:10 unmatched } -> 2:5 medium"}},
+        Case{"LostOpenOfALinkageSpecification",
+             "#ifdef __cplusplus\n"
+             "extern \"C\"\n"
+             "#endif\n"
+             "int f(void);\n"
+             "#ifdef __cplusplus\n"
+             "}\n"
+             "#endif\n",
+             {"6:1 unmatched } -> 2:11 high"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -26,6 +26,7 @@ class LostOpeners {
     const std::vector<std::size_t>& first_of_line = b_.first_of_line;
 
     std::vector<BraceCandidate> out;
+    AddAfterLinkageSpecifications(&out);
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
@@ -317,6 +318,38 @@ class LostOpeners {
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(declared)];
     AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), declared + 1), out);
     return true;
+  }
+
+  // "extern \"C\"" that ends its line, with no '{' beginning the next line
+  // of code (a header's "#ifdef __cplusplus\nextern \"C\" {\n#endif"):
+  // its brace was lost there, for the first '}' after it without an opener.
+  void AddAfterLinkageSpecifications(std::vector<BraceCandidate>* out) const {
+    for (int l = 0; l < static_cast<int>(b_.scan.lines.size()); ++l) {
+      const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(l)];
+      if (line.kind != LineStart::kCode || line.last_byte != '"' || !EndsWithLinkage(line)) continue;
+      const int next = b_.code_lines.NextAtMost(l, IndentIndex::kSkip - 1);  // 0-based
+      if (next >= 0) {
+        const LineInfo& after = b_.scan.lines[static_cast<std::size_t>(next)];
+        if (after.first_byte == '{') continue;
+      }
+      for (std::size_t i = b_.first_of_line[static_cast<std::size_t>(l) + 1]; i < b_.scan.brackets.size(); ++i) {
+        const BracketToken& u = b_.scan.brackets[i];
+        if (u.ch != '}' || u.in_directive || b_.base.partner[i] != BracketProblem::kNone) continue;
+        AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
+        out->back().doubled = true;  // nothing but the specification explains it
+        break;
+      }
+    }
+  }
+
+  bool EndsWithLinkage(const LineInfo& line) const {
+    std::string_view code = b_.text.substr(static_cast<std::size_t>(line.first_code),
+                                           static_cast<std::size_t>(line.last_code - line.first_code + 1));
+    if (code.size() < 10 || code.substr(code.size() - 3) != "\"C\"") return false;
+    code.remove_suffix(3);
+    while (!code.empty() && (code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
+    return code.size() >= 6 && code.substr(code.size() - 6) == "extern" &&
+           (code.size() == 6 || !IsIdentChar(static_cast<unsigned char>(code[code.size() - 7])));
   }
 
   // The names of an old-style parameter list ("a, b, c"); none when any
