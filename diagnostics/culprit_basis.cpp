@@ -133,4 +133,19 @@ bool CulpritBasis::IsInitializer(const BracketToken& t) {
   return t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' || t.after == '[' || t.after == '{';
 }
 
+bool CulpritBasis::HoldsRow(const LineInfo& line) {
+  return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
+}
+
+int CulpritBasis::NearRow(int from, int step) const {
+  constexpr int kMaxGap = 8;
+  const int count = static_cast<int>(scan.lines.size());
+  for (int l = from, k = 0; l >= 0 && l < count && k < kMaxGap; l += step, ++k) {
+    const LineInfo& line = scan.lines[static_cast<std::size_t>(l)];
+    if (HoldsRow(line)) return l;
+    if (line.kind != LineStart::kBlank && line.kind != LineStart::kComment) return -1;
+  }
+  return -1;
+}
+
 }  // namespace diag

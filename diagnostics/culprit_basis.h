@@ -33,6 +33,13 @@ struct CulpritBasis {
   std::int64_t PartnerOffset(std::size_t i) const;
   // The braces of an initializer or a compound literal hold no statements.
   static bool IsInitializer(const BracketToken& t);
+  // A line a table's row may begin on: code, or code after a comment
+  // ("/* 3 */ {4, 6},").
+  static bool HoldsRow(const LineInfo& line);
+  // The nearest line from `from` (0-based) on, in `step`'s direction, that
+  // may hold a row, past lines of blanks and comments only; -1 if there is
+  // none within a few lines.
+  int NearRow(int from, int step) const;
 
   const ScanResult& scan;
   const MatchResult& base;   // the plain nesting answer

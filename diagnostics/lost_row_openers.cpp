@@ -27,7 +27,7 @@ void LostRowOpeners::Add(std::size_t i, std::vector<BraceCandidate>* out) const 
   const std::vector<std::size_t>& first_of_line = b_.first_of_line;
   const BracketToken& u = b_.scan.brackets[i];
   const LineInfo& info = b_.Line(u.at.line);
-  if (info.kind != LineStart::kCode) return;
+  if (!CulpritBasis::HoldsRow(info)) return;
   // The brace it closes now must stand before its line.
   if (b_.PartnerOffset(i) >= static_cast<std::int64_t>(info.start)) return;
   AddSurplusCloserLine(i, first_of_line, out);
@@ -51,7 +51,8 @@ void LostRowOpeners::Add(std::size_t i, std::vector<BraceCandidate>* out) const 
   }
   const int before = b_.code_lines.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
   const int after = b_.code_lines.NextAtMost(u.at.line - 1, IndentIndex::kSkip - 1);
-  if (begins_row(before) || begins_row(after)) {
+  if (begins_row(before) || begins_row(after) || begins_row(b_.NearRow(u.at.line - 2, -1)) ||
+      begins_row(b_.NearRow(u.at.line, 1))) {
     BraceCandidate c;
     c.insertion.ch = '{';
     c.insertion.at = b_.At(static_cast<std::uint32_t>(info.first_code), u.at.line);
