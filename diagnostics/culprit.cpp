@@ -112,7 +112,7 @@ class CulpritSearch {
       if (p == BracketProblem::kNone || IsInsertion(p)) continue;
       const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
       if (!close.first_on_line) {
-        if (SpansALineAtItsIndentation(open, close)) ++count;
+        if (SpansALineAtItsIndentation(open, close) || RowWithoutItsBrace(open, close)) ++count;
         continue;
       }
       // A '{' right after another says nothing of its own about indentation.
@@ -134,6 +134,21 @@ class CulpritSearch {
     const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
     const int other = b_.code_lines.NextAtMost(open.at.line - 1, expected);  // 0-based
     return other >= 0 && other + 1 < close.at.line;
+  }
+
+  // A pair whose '}' ends a one-line row of a table that does not begin
+  // with '{' as the rows beside it do ("  4, 5, f},"): it closes a brace
+  // opened before the row, which lost its own.
+  bool RowWithoutItsBrace(const BracketToken& open, const BracketToken& close) const {
+    const LineInfo& line = b_.Line(close.at.line);
+    if (open.at.line >= close.at.line || !CulpritBasis::HoldsRow(line) || line.first_byte == '{') return false;
+    auto begins_row = [&](int other) {  // 0-based
+      if (other < 0) return false;
+      const LineInfo& row = b_.scan.lines[static_cast<std::size_t>(other)];
+      const int difference = row.indent - line.indent;
+      return row.first_byte == '{' && difference >= -1 && difference <= 1;
+    };
+    return begins_row(b_.NearRow(close.at.line - 2, -1)) && begins_row(b_.NearRow(close.at.line, 1));
   }
 
   // Any insertion before the real place shifts the pairs up to it and may

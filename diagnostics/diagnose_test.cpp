@@ -593,6 +593,16 @@ INSTANTIATE_TEST_SUITE_P(
              "}\n"
              "#endif\n",
              {"6:1 unmatched } -> 2:11 high"}},
+        // The last row closes two braces; the row without its own '{' is
+        // the one at odds with the rows beside it.
+        Case{"LostOpenOfARowAfterAComment",
+             "static const config table[5] = {\n"
+             "/* 0 */ {0, 0, f_stored},\n"
+             "/* 1 */ {4, 4, f_fast},\n"
+             "/* 2 */ 4, 5, f_fast},\n"
+             "/* 3 */ {4, 6, f_fast},\n"
+             "/* 4 */ {8, 16, f_slow}}; /* the last */\n",
+             {"4:21 unmatched } -> 4:9 medium"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"
