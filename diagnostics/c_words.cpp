@@ -28,4 +28,30 @@ bool AfterStatementKeyword(std::string_view t, std::size_t i) {
   return word == "if" || word == "for" || word == "while" || word == "switch";
 }
 
+std::string_view WordBefore(std::string_view t, std::size_t i) {
+  while (i > 0 && (t[i - 1] == ' ' || t[i - 1] == '\t')) --i;
+  std::size_t start = i;
+  while (start > 0 && IsIdentChar(At(t, start - 1))) --start;
+  return t.substr(start, i - start);
+}
+
+bool WordFollows(std::string_view t, std::size_t i, std::string_view word) {
+  const std::size_t n = t.size();
+  for (;;) {
+    while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    if (i + 1 < n && t[i] == '/' && t[i + 1] == '*') {
+      const std::size_t end = t.find("*/", i + 2);
+      if (end == std::string_view::npos) return false;
+      i = end + 2;
+    } else if (i + 1 < n && t[i] == '/' && t[i + 1] == '/') {
+      const std::size_t end = t.find('\n', i);
+      if (end == std::string_view::npos) return false;
+      i = end;
+    } else {
+      break;
+    }
+  }
+  return t.substr(i, word.size()) == word && !(i + word.size() < n && IsIdentChar(At(t, i + word.size())));
+}
+
 }  // namespace diag

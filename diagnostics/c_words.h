@@ -18,4 +18,12 @@ bool IsLabelAt(std::string_view text, std::size_t i);
 // switch: a '(' at `i` then holds a statement head's condition.
 bool AfterStatementKeyword(std::string_view text, std::size_t i);
 
+// The word that ends just before `i`, past blanks on its line; empty when
+// the code before is no word.
+std::string_view WordBefore(std::string_view text, std::size_t i);
+
+// Whether the code from `i` on, past blanks, line feeds and comments,
+// begins with the word `word`.
+bool WordFollows(std::string_view text, std::size_t i, std::string_view word);
+
 }  // namespace diag

@@ -603,6 +603,28 @@ INSTANTIATE_TEST_SUITE_P(
              "/* 3 */ {4, 6, f_fast},\n"
              "/* 4 */ {8, 16, f_slow}}; /* the last */\n",
              {"4:21 unmatched } -> 4:9 medium"}},
+        // "} else" closes an if's block: the nearest if at the '}''s
+        // indentation lost its '{', not the one inside it.
+        Case{"LostOpenOfAnIfBeforeElse",
+             "int f(int a, int b)\n"
+             "{\n"
+             "\tif (a)\n"
+             "\t\tb = 1;\n"
+             "\t\tif (b > 4)\n"
+             "\t\t\tb = 2;\n"
+             "\t} else {\n"
+             "\t\tb = 3;\n"
+             "\t}\n"
+             "\treturn b;\n"
+             "}\n",
+             {"7:2 unmatched } -> 3:8 medium"}},
+        Case{"LostOpenOfAnIfBeforeElseInAMacro",
+             "#define SET(w, on) \\\n"
+             "    do { if (on) \\\n"
+             "\t     set(w); } \\\n"
+             "\telse \\\n"
+             "\t    { unset(w); } } while (0)\n",
+             {"3:15 unmatched } -> 2:17 medium"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,7 @@ class LostOpeners {
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
+      AddBeforeElse(i, &out);
       if (!u.first_on_line) {
         if ((i < first_opener_ || EndsOneExpression(i)) && !u.in_parens && b_.PartnerOffset(i) < 0) {
           AddAtTextStart(u, &out);
@@ -318,6 +320,58 @@ class LostOpeners {
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(declared)];
     AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), declared + 1), out);
     return true;
+  }
+
+  // "} else" closes the block of an if. A '}' before "else" whose '{' in
+  // the plain nesting follows no if's head and no "else" closes a block
+  // further out: the if's own '{' was lost after the nearest if's head
+  // before it at its level.
+  void AddBeforeElse(std::size_t i, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    if (!WordFollows(b_.text, u.at.offset + 1, "else")) return;
+    const int p = b_.base.partner[i];
+    const bool paired = p != BracketProblem::kNone && !IsInsertion(p);
+    if (paired && OpensIfOrElseBlock(static_cast<std::size_t>(p))) return;
+    constexpr std::size_t kMaxLookBack = 256;
+    const std::size_t stop = paired ? static_cast<std::size_t>(p) + 1 : 0;
+    const int deepest = !u.first_on_line        ? std::numeric_limits<int>::max()
+                        : b_.indented_braces ? b_.Line(u.at.line).indent - 1
+                                             : b_.Line(u.at.line).indent;
+    int depth = 0;
+    for (std::size_t k = i, steps = 0; k > stop && steps < kMaxLookBack; ++steps) {
+      const BracketToken& t = b_.scan.brackets[--k];
+      if (t.in_directive) continue;
+      if (t.ch == '}') ++depth;
+      if (t.ch == '{' && depth-- == 0) return;
+      if (t.ch != '(' || depth != 0 || !IsIfHead(k)) continue;
+      const int close = b_.base.partner[k];
+      if (close == BracketProblem::kNone || IsInsertion(close)) return;
+      const BracketToken& c = b_.scan.brackets[static_cast<std::size_t>(close)];
+      if (c.at.offset > u.at.offset) return;
+      // An if whose block follows its head is whole: look further back.
+      const auto next = static_cast<std::size_t>(close) + 1;
+      if (next < i && b_.scan.brackets[next].ch == '{' && b_.scan.brackets[next].after == ')') continue;
+      // A '}' that begins its line stands at its if's indentation, or
+      // deeper (GNU), or its block's (Whitesmiths): ifs deeper are inside.
+      if (b_.Line(t.at.line).indent > deepest) continue;
+      AddStrongOpener(u, b_.At(c.at.offset + 1, c.at.line), out);
+      out->back().doubled = true;  // the shape of the code names the place
+      return;
+    }
+  }
+
+  bool IsIfHead(std::size_t k) const {
+    const BracketToken& t = b_.scan.brackets[k];
+    return t.ch == '(' && t.head && WordBefore(b_.text, t.at.offset) == "if";
+  }
+
+  // Whether the '{' that is token k follows an if's head or "else".
+  bool OpensIfOrElseBlock(std::size_t k) const {
+    const BracketToken& open = b_.scan.brackets[k];
+    if (WordBefore(b_.text, open.at.offset) == "else") return true;
+    if (open.after != ')' || k == 0 || b_.scan.brackets[k - 1].ch != ')') return false;
+    const int head = b_.base.partner[k - 1];
+    return head != BracketProblem::kNone && !IsInsertion(head) && IsIfHead(static_cast<std::size_t>(head));
   }
 
   // "extern \"C\"" that ends its line, with no '{' beginning the next line
