@@ -129,11 +129,18 @@ class CulpritSearch {
   // A pair whose '}' ends a line ("  {1, 2,\n   3}," rows of a table) holds
   // lines deeper than the line that opened it: one at its indentation or
   // left of it in between began something else.
+  // A '{' that begins its line, paired so, while the next line back at its
+  // indentation begins with a '}' of its own ("{\n  a, 0}\n}"), is that
+  // '}''s by the indentation.
   bool SpansALineAtItsIndentation(const BracketToken& open, const BracketToken& close) const {
-    if (open.in_directive || close.at.line <= open.at.line + 1) return false;
+    if (open.in_directive || close.at.line <= open.at.line) return false;
     const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
     const int other = b_.code_lines.NextAtMost(open.at.line - 1, expected);  // 0-based
-    return other >= 0 && other + 1 < close.at.line;
+    if (other < 0) return false;
+    if (other + 1 < close.at.line) return close.at.line > open.at.line + 1;
+    const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(other)];
+    return open.first_on_line && line.kind == LineStart::kCloseBrace && line.indent == expected &&
+           b_.Line(close.at.line).first_byte != '{';
   }
 
   // A pair whose '}' ends a one-line row of a table that does not begin

@@ -625,6 +625,14 @@ INSTANTIATE_TEST_SUITE_P(
              "\telse \\\n"
              "\t    { unset(w); } } while (0)\n",
              {"3:15 unmatched } -> 2:17 medium"}},
+        // The '}' at the '{''s indentation is its own: the item before the
+        // other lost its brace.
+        Case{"LostOpenOfALastItem",
+             "#define ROW(name, n) {                  \\\n"
+             "  n, FLAGS, 0, 0,                       \\\n"
+             "  step, name ## Name, 0}                \\\n"
+             "}\n",
+             {"3:24 unmatched } -> 3:23 high"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

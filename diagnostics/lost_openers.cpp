@@ -38,6 +38,7 @@ class LostOpeners {
         }
         AddLostStatementExpressionOpener(i, &out);
         rows_.Add(i, &out);
+        AddBeforeLastItem(i, &out);  // after a row's own guess: a row begins before its items
         continue;
       }
       const int width = b_.Line(u.at.line).indent;
@@ -320,6 +321,39 @@ class LostOpeners {
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(declared)];
     AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), declared + 1), out);
     return true;
+  }
+
+  // "{\n  a, b, 0}\n}": a '}' that ends a line holding no '{' and closes
+  // a '{' that begins an earlier line, while the next line back at that
+  // brace's indentation begins with a '}' of its own, lost its '{' on its
+  // line.
+  void AddBeforeLastItem(std::size_t i, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    const LineInfo& line = b_.Line(u.at.line);
+    if (line.last_code != static_cast<std::int64_t>(u.at.offset) || line.first_byte == '{') return;
+    const int p = b_.base.partner[i];
+    if (p == BracketProblem::kNone || IsInsertion(p)) return;
+    const BracketToken& open = b_.scan.brackets[static_cast<std::size_t>(p)];
+    if (!open.first_on_line || open.in_directive || open.at.line >= u.at.line) return;
+    for (std::size_t k = b_.first_of_line[static_cast<std::size_t>(u.at.line)]; k < i; ++k) {
+      if (b_.scan.brackets[k].ch == '{') return;
+    }
+    const int width = b_.Line(open.at.line).indent;
+    const int next = b_.code_lines.NextAtMost(open.at.line - 1, width);  // 0-based
+    if (next + 1 <= u.at.line) return;
+    const LineInfo& after = b_.scan.lines[static_cast<std::size_t>(next)];
+    if (after.kind != LineStart::kCloseBrace || after.indent != width) return;
+    // Items that follow a brace ending its line go on over lines, and the
+    // brace went before the last; a line that goes on a row's first items
+    // ("{\"a\", 1,\n 0, 0}") is a row that lost its own.
+    std::size_t at = u.at.offset;
+    if (b_.Line(open.at.line).last_code == static_cast<std::int64_t>(open.at.offset)) {
+      while (at > static_cast<std::size_t>(line.first_code) && b_.text[at - 1] != ',') --at;
+      while (at < u.at.offset && (b_.text[at] == ' ' || b_.text[at] == '\t')) ++at;
+    } else {
+      at = static_cast<std::size_t>(line.first_code);
+    }
+    AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(at), u.at.line), out);
   }
 
   // "} else" closes the block of an if. A '}' before "else" whose '{' in
