@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    a, 0 }\n"
              "#define BEGIN {\n"
              "#define END }\n",
-             {"2:10 unmatched } -> 2:5 medium"}},
+             {"2:10 unmatched } -> 2:5 high"}},
         Case{"LostOpenOfALinkageSpecification",
              "#ifdef __cplusplus\n"
              "extern \"C\"\n"
@@ -617,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
              "\t}\n"
              "\treturn b;\n"
              "}\n",
-             {"7:2 unmatched } -> 3:8 medium"}},
+             {"7:2 unmatched } -> 3:8 high"}},
         Case{"LostOpenOfAnIfBeforeElseInAMacro",
              "#define SET(w, on) \\\n"
              "    do { if (on) \\\n"
@@ -633,6 +633,23 @@ INSTANTIATE_TEST_SUITE_P(
              "  step, name ## Name, 0}                \\\n"
              "}\n",
              {"3:24 unmatched } -> 3:23 high"}},
+        // "} while (c);" ends a do: its '{' went after the "do".
+        Case{"LostOpenOfADoInAMacro",
+             "#define SET(w, on) \\\n"
+             "    do  if (on) \\\n"
+             "\t    { set(w); } \\\n"
+             "\telse \\\n"
+             "\t    { unset(w); } } while (0)\n",
+             {"5:20 unmatched } -> 2:7 medium"}},
+        Case{"LostOpenOfADo",
+             "void f(int n)\n"
+             "{\n"
+             "\tdo\n"
+             "\t\tn--;\n"
+             "\t\tg(n);\n"
+             "\t} while (n > 0);\n"
+             "}\n",
+             {"6:2 unmatched } -> 3:4 high"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

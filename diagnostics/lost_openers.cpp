@@ -32,6 +32,7 @@ class LostOpeners {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive) continue;
       AddBeforeElse(i, &out);
+      AddBeforeDoWhile(i, &out);
       if (!u.first_on_line) {
         if ((i < first_opener_ || EndsOneExpression(i)) && !u.in_parens && b_.PartnerOffset(i) < 0) {
           AddAtTextStart(u, &out);
@@ -104,10 +105,21 @@ class LostOpeners {
       c.source_offset = u.at.offset;
       out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const BraceCandidate& a, const BraceCandidate& b) {
+    std::stable_sort(out.begin(), out.end(), [](const BraceCandidate& a, const BraceCandidate& b) {
       return a.insertion.at.offset < b.insertion.at.offset;
     });
-    return out;
+    // Rules that agree on a place name it once.
+    std::vector<BraceCandidate> unique;
+    for (const BraceCandidate& c : out) {
+      if (!unique.empty() && unique.back().insertion.at.offset == c.insertion.at.offset &&
+          unique.back().strong == c.strong) {
+        unique.back().doubled = unique.back().doubled || c.doubled;
+        unique.back().always_tried = unique.back().always_tried || c.always_tried;
+        continue;
+      }
+      unique.push_back(c);
+    }
+    return unique;
   }
 
   // Lines that hold anything but blanks and comments: per line (0-based),
@@ -392,6 +404,67 @@ class LostOpeners {
       out->back().doubled = true;  // the shape of the code names the place
       return;
     }
+  }
+
+  // "} while (c);" ends a do statement. A '}' before such a while whose
+  // '{' in the plain nesting does not follow "do" lost the '{' after the
+  // last "do" before it at its level ("do if (x) { a; } else b; } while (0)"
+  // that lost its first '{').
+  void AddBeforeDoWhile(std::size_t i, std::vector<BraceCandidate>* out) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    if (i + 1 >= b_.scan.brackets.size() || !WordFollows(b_.text, u.at.offset + 1, "while")) return;
+    const BracketToken& head = b_.scan.brackets[i + 1];
+    const int tail = b_.base.partner[i + 1];
+    if (head.ch != '(' || !head.head || tail == BracketProblem::kNone || IsInsertion(tail)) return;
+    // Its ';', or the end of a macro's body read on its own.
+    std::size_t after = b_.scan.brackets[static_cast<std::size_t>(tail)].at.offset + 1;
+    while (after < b_.text.size() && std::isspace(static_cast<unsigned char>(b_.text[after])) != 0) ++after;
+    if (after < b_.text.size() && b_.text[after] != ';') return;
+    const int p = b_.base.partner[i];
+    const bool paired = p != BracketProblem::kNone && !IsInsertion(p);
+    if (paired && WordBefore(b_.text, b_.scan.brackets[static_cast<std::size_t>(p)].at.offset) == "do") return;
+    // The last "do" of code at the '}''s level, read forward over a
+    // bounded stretch before it.
+    constexpr std::size_t kMaxStretch = 4096;
+    std::size_t from = paired ? b_.scan.brackets[static_cast<std::size_t>(p)].at.offset + 1 : 0;
+    if (u.at.offset - from > kMaxStretch) return;
+    const std::size_t found = LastDoAtLevel(from, u.at.offset);
+    if (found == 0) return;
+    int line = u.at.line;
+    while (line > 1 && b_.Line(line).start > found) --line;
+    AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(found), line), out);
+  }
+
+  // Just past the last word "do" of code in [from, to) outside braces
+  // opened and closed there, or 0 when there is none or its '{' follows.
+  std::size_t LastDoAtLevel(std::size_t from, std::size_t to) const {
+    const std::string_view t = b_.text;
+    std::size_t found = 0;
+    int depth = 0;
+    for (std::size_t k = from; k < to;) {
+      const char c = t[k];
+      if (c == '/' && k + 1 < to && (t[k + 1] == '*' || t[k + 1] == '/')) {
+        const std::size_t end = t[k + 1] == '*' ? t.find("*/", k + 2) : t.find('\n', k);
+        if (end == std::string_view::npos) return found;
+        k = end + (t[k + 1] == '*' ? 2 : 0);
+      } else if (c == '"' || c == '\'') {
+        ++k;
+        while (k < to && t[k] != c && t[k] != '\n') k += t[k] == '\\' ? 2 : 1;
+        ++k;
+      } else if (IsIdentStart(static_cast<unsigned char>(c))) {
+        const std::size_t start = k;
+        while (k < to && IsIdentChar(static_cast<unsigned char>(t[k]))) ++k;
+        std::size_t next = k;
+        while (next < to && std::isspace(static_cast<unsigned char>(t[next])) != 0) ++next;
+        // A "do" whose '{' follows has its block.
+        if (depth == 0 && t.substr(start, k - start) == "do") found = next < to && t[next] == '{' ? 0 : k;
+      } else {
+        if (c == '{') ++depth;
+        if (c == '}' && depth > 0) --depth;
+        ++k;
+      }
+    }
+    return found;
   }
 
   bool IsIfHead(std::size_t k) const {
