@@ -650,6 +650,19 @@ INSTANTIATE_TEST_SUITE_P(
              "\t} while (n > 0);\n"
              "}\n",
              {"6:2 unmatched } -> 3:4 high"}},
+        // Rows at the margin tell nothing; the ';' that an initializer
+        // cannot hold does.
+        Case{"LostCloseOfAnInitializerAtTheMargin",
+             "const char *tips[] = {\n"
+             "\"request_policy:all_shards\",\n"
+             "NULL\n"
+             ";\n"
+             "\n"
+             "struct arg args[] = {\n"
+             "{\"key\", 1},\n"
+             "{0}\n"
+             "};\n",
+             {"1:22 never-closed { -> 4:1 high"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"

@@ -1,5 +1,6 @@
 #include "diagnostics/culprit_basis.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace diag {
@@ -85,7 +86,39 @@ class LostClosers {
     }
     AddDoubledBraces(&out);
     AddSurplusRowBraces(&out);
+    AddBeforeInitializersEnd(&out);
     return out;
+  }
+
+  // "= {" holds no ';' of its own: an initializer whose first ';' after
+  // it stands at its level and begins a line ("NULL\n;" after the rows of
+  // "char *t[] = {") lost its '}' just before that ';'.
+  void AddBeforeInitializersEnd(std::vector<BraceCandidate>* out) const {
+    const std::vector<Position>& semicolons = b_.scan.semicolons;
+    for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
+      const BracketToken& t = b_.scan.brackets[i];
+      if (t.ch != '{' || t.after != '=' || t.in_directive) continue;
+      const auto end = std::lower_bound(semicolons.begin(), semicolons.end(), t.at.offset,
+                                        [](const Position& p, std::uint32_t at) { return p.offset < at; });
+      // Only where the ';' begins its line: elsewhere the brace that does
+      // not pair is as likely one too many.
+      if (end == semicolons.end() || b_.Line(end->line).first_code != static_cast<std::int64_t>(end->offset)) continue;
+      int depth = 0;
+      for (std::size_t k = i + 1; k < b_.scan.brackets.size() && depth >= 0; ++k) {
+        const BracketToken& b = b_.scan.brackets[k];
+        if (b.at.offset > end->offset) break;
+        if (b.in_directive) continue;
+        depth += IsOpener(b.ch) ? 1 : -1;
+      }
+      if (depth != 0) continue;
+      BraceCandidate c;
+      c.insertion.ch = '}';
+      c.insertion.at = *end;
+      c.strong = true;
+      c.doubled = true;  // tried first: C allows no other place
+      c.source_offset = t.at.offset;
+      out->push_back(c);
+    }
   }
 
   // "if (x) { {": a '{' right after another of a statement (not of an
