@@ -37,7 +37,7 @@ class LostClosers {
       const bool initializer = CulpritBasis::IsInitializer(t);
       // A type's body at the margin ("enum e {", "struct s {") holds
       // declarations: any line back at the margin ends it ("};" too).
-      const unsigned char after = static_cast<unsigned char>(t.after);
+      const auto after = static_cast<unsigned char>(t.after);
       const bool type_body = !initializer && (std::isalnum(after) || after == '_') &&
                              b_.Line(t.statement_line).indent == 0 && t.statement_line == t.at.line;
       const IndentIndex& lines = initializer || type_body ? b_.code_lines : b_.statements;

@@ -173,7 +173,7 @@ class LostOpeners {
   // ("{\n  case 1:\n    {" or a block right after a function's brace).
   void AddInsideLoneBrace(std::size_t i, int head, std::vector<BraceCandidate>* out) const {
     const BracketToken& u = b_.scan.brackets[i];
-    const auto line = static_cast<std::size_t>(head + 1);
+    const auto line = static_cast<std::size_t>(head) + 1;
     const std::size_t k = b_.first_of_line[line];
     if (k + 1 != b_.first_of_line[line + 1]) return;
     const BracketToken& open = b_.scan.brackets[k];
@@ -233,7 +233,7 @@ class LostOpeners {
     if (label <= head) return false;
     const LineInfo& at = b_.scan.lines[static_cast<std::size_t>(label)];
     if (at.indent != width || partner >= static_cast<std::int64_t>(at.start)) return false;
-    const auto line = static_cast<std::size_t>(label + 1);
+    const auto line = static_cast<std::size_t>(label) + 1;
     for (std::size_t k = b_.first_of_line[line]; k < b_.first_of_line[line + 1]; ++k) {
       if (b_.scan.brackets[k].ch == '{') return false;
     }
