@@ -139,6 +139,12 @@ class CulpritSearch {
     if (other < 0) return false;
     if (other + 1 < close.at.line) return close.at.line > open.at.line + 1;
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(other)];
+    // "{a, b\n SCTX_INIT}" with the second line at the brace's: an item
+    // after the brace's, not one of its own.
+    if (other + 1 == close.at.line && open.first_on_line && line.kind == LineStart::kCode &&
+        line.first_byte != '{' && CulpritBasis::IsInitializer(open)) {
+      return true;
+    }
     return open.first_on_line && line.kind == LineStart::kCloseBrace && line.indent == expected &&
            b_.Line(close.at.line).first_byte != '{';
   }

@@ -663,6 +663,22 @@ INSTANTIATE_TEST_SUITE_P(
              "{0}\n"
              "};\n",
              {"1:22 never-closed { -> 4:1 high"}},
+        // The next item at the inner brace's indentation is the row's, not
+        // the inner brace's: the inner one lost its '}' in its branch.
+        Case{"LostCloseOfAnInnerBraceInABranch",
+             "static struct opt options[] = {\n"
+             "    {\"fold\", 1,\n"
+             "#ifdef FOLDING\n"
+             "\t    {(char *)1L, (char *)0L}\n"
+             "#else\n"
+             "\t    {(char *)NULL, (char *)0L\n"
+             "#endif\n"
+             "\t    INIT},\n"
+             "    {\"next\", 2,\n"
+             "\t    {(char *)2L, (char *)0L}\n"
+             "\t    INIT},\n"
+             "};\n",
+             {"6:6 never-closed { -> 6:31 medium"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"
