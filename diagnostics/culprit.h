@@ -10,12 +10,16 @@
 //    it at its indentation has most likely lost its '{', which belongs at the
 //    end of that line; a table row or a one-line initializer that closes a
 //    brace it never opened has lost its own '{';
+//  - the keywords around a '}' name its block: "} else" closes an if's,
+//    "} while (c);" a do's; "extern \"C\"" ending a line opens one; and an
+//    initializer, which holds no ';', ends before its first one;
 //  - two braces in a row of a statement ("if (x) { {") are one too many;
 //  - a '{' in a preprocessor directive that the directive itself does not
 //    close has most likely lost its '}' at the end of the directive.
 // Braces indented like their block's lines (Whitesmiths style) belong to the
 // head's block. The candidates are found in lost_closers.cpp and
-// lost_openers.cpp over the indexed text of culprit_basis.h.
+// lost_openers.cpp (with lost_row_openers.cpp and lost_keyword_openers.cpp)
+// over the indexed text of culprit_basis.h.
 //
 // Each candidate is tried as an assumed bracket. An assumed bracket anywhere
 // before the real place also balances (it shifts every pair up to it), so

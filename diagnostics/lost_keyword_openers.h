@@ -1,0 +1,39 @@
+// Where a '}' lost its '{', as the keywords of C around it tell: "} else"
+// closes an if's block, "} while (c);" a do's, and "extern \"C\"" at the end
+// of a line opens a block (see culprit.h). Part of the search of
+// lost_openers.cpp.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "diagnostics/culprit_basis.h"
+
+namespace diag {
+
+class LostKeywordOpeners {
+ public:
+  explicit LostKeywordOpeners(const CulpritBasis& basis) : b_(basis) {}
+
+  // The candidates for the '}' that is token i.
+  void Add(std::size_t i, std::vector<BraceCandidate>* out) const {
+    AddBeforeElse(i, out);
+    AddBeforeDoWhile(i, out);
+  }
+  // The candidates of the text's linkage specifications, once per text.
+  void AddAfterLinkageSpecifications(std::vector<BraceCandidate>* out) const;
+
+ private:
+  void AddBeforeElse(std::size_t i, std::vector<BraceCandidate>* out) const;
+  void AddBeforeDoWhile(std::size_t i, std::vector<BraceCandidate>* out) const;
+  std::size_t LastDoAtLevel(std::size_t from, std::size_t to) const;
+  bool IsIfHead(std::size_t k) const;
+  bool OpensIfOrElseBlock(std::size_t k) const;
+  bool EndsWithLinkage(const LineInfo& line) const;
+  // A '{' lost at `at`, for the '}' `u` without an opener.
+  static void StrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out);
+
+  const CulpritBasis& b_;
+};
+
+}  // namespace diag
