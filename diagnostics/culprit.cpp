@@ -161,7 +161,15 @@ class CulpritSearch {
       const int difference = row.indent - line.indent;
       return row.first_byte == '{' && difference >= -1 && difference <= 1;
     };
-    return begins_row(b_.NearRow(close.at.line - 2, -1)) && begins_row(b_.NearRow(close.at.line, 1));
+    // The first row follows the table's own brace, the last comes before
+    // its '}'.
+    const int before = b_.NearRow(close.at.line - 2, -1);
+    const int after = b_.NearRow(close.at.line, 1);
+    const bool row_before = begins_row(before);
+    const bool row_after = begins_row(after);
+    const bool first = before >= 0 && before == open.at.line - 1;
+    const bool last = after >= 0 && b_.scan.lines[static_cast<std::size_t>(after)].first_byte == '}';
+    return (row_before || first) && (row_after || last) && (row_before || row_after);
   }
 
   // Any insertion before the real place shifts the pairs up to it and may

@@ -679,6 +679,13 @@ INSTANTIATE_TEST_SUITE_P(
              "\t    INIT},\n"
              "};\n",
              {"6:6 never-closed { -> 6:31 medium"}},
+        Case{"LostOpenOfATablesFirstRow",
+             "static const config table[3] = {\n"
+             "/*      good lazy */\n"
+             "/* 0 */ 0, 0, f_stored},\n"
+             "/* 1 */ {4, 4, f_fast},\n"
+             "/* 2 */ {4, 5, f_fast}};\n",
+             {"3:23 unmatched } -> 3:9 medium"}},
         Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"
