@@ -133,6 +133,15 @@ bool CulpritBasis::IsInitializer(const BracketToken& t) {
   return t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' || t.after == '[' || t.after == '{';
 }
 
+void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out) {
+  BraceCandidate c;
+  c.insertion.ch = '{';
+  c.insertion.at = at;
+  c.strong = true;
+  c.source_offset = u.at.offset;
+  out->push_back(c);
+}
+
 bool CulpritBasis::HoldsRow(const LineInfo& line) {
   return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
 }

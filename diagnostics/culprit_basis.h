@@ -59,6 +59,10 @@ struct CulpritBasis {
   bool indented_braces = false;
 };
 
+// A '{' lost at `at`, for the '}' `u` without an opener: a place the shape
+// of the code names, tried before the indentation's guesses.
+void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out);
+
 // Where braces that lost their '}' most likely lost it (culprit.h), and
 // doubled braces.
 std::vector<BraceCandidate> LostCloserCandidates(const CulpritBasis& basis);

@@ -8,15 +8,6 @@
 
 namespace diag {
 
-void LostKeywordOpeners::StrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out) {
-  BraceCandidate c;
-  c.insertion.ch = '{';
-  c.insertion.at = at;
-  c.strong = true;
-  c.source_offset = u.at.offset;
-  out->push_back(c);
-}
-
 // "} else" closes the block of an if. A '}' before "else" whose '{' in
 // the plain nesting follows no if's head and no "else" closes a block
 // further out: the if's own '{' was lost after the nearest if's head
@@ -49,7 +40,7 @@ void LostKeywordOpeners::AddBeforeElse(std::size_t i, std::vector<BraceCandidate
     // A '}' that begins its line stands at its if's indentation, or
     // deeper (GNU), or its block's (Whitesmiths): ifs deeper are inside.
     if (b_.Line(t.at.line).indent > deepest) continue;
-    StrongOpener(u, b_.At(c.at.offset + 1, c.at.line), out);
+    AddStrongOpener(u, b_.At(c.at.offset + 1, c.at.line), out);
     out->back().doubled = true;  // the shape of the code names the place
     return;
   }
@@ -81,7 +72,7 @@ void LostKeywordOpeners::AddBeforeDoWhile(std::size_t i, std::vector<BraceCandid
   if (found == 0) return;
   int line = u.at.line;
   while (line > 1 && b_.Line(line).start > found) --line;
-  StrongOpener(u, b_.At(static_cast<std::uint32_t>(found), line), out);
+  AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(found), line), out);
 }
 
 // Just past the last word "do" of code in [from, to) outside braces
@@ -145,7 +136,7 @@ void LostKeywordOpeners::AddAfterLinkageSpecifications(std::vector<BraceCandidat
     for (std::size_t i = b_.first_of_line[static_cast<std::size_t>(l) + 1]; i < b_.scan.brackets.size(); ++i) {
       const BracketToken& u = b_.scan.brackets[i];
       if (u.ch != '}' || u.in_directive || b_.base.partner[i] != BracketProblem::kNone) continue;
-      StrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
+      AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
       out->back().doubled = true;  // nothing but the specification explains it
       break;
     }

@@ -30,8 +30,6 @@ class LostKeywordOpeners {
   bool IsIfHead(std::size_t k) const;
   bool OpensIfOrElseBlock(std::size_t k) const;
   bool EndsWithLinkage(const LineInfo& line) const;
-  // A '{' lost at `at`, for the '}' `u` without an opener.
-  static void StrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out);
 
   const CulpritBasis& b_;
 };

@@ -400,17 +400,6 @@ class LostOpeners {
   }
 
  private:
-  // A '{' lost at `at`, for the '}' `u` without an opener: a place the
-  // shape of the code names, tried before the indentation's guesses.
-  static void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out) {
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = at;
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
-  }
-
   const CulpritBasis& b_;
   std::vector<int> last_written_;
   LostRowOpeners rows_;
