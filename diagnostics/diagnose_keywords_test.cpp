@@ -1,0 +1,101 @@
+#include "diagnostics/diagnose_test_table.h"
+
+namespace diag {
+namespace {
+
+// Where the keywords and shapes of C around a lost brace name its place:
+// "} else", "} while (c);", "extern \"C\"", a table's rows, an
+// initializer's ';'.
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, Diagnosing,
+    testing::Values(
+        Case{"LostOpenOfALinkageSpecification",
+             "#ifdef __cplusplus\n"
+             "extern \"C\"\n"
+             "#endif\n"
+             "int f(void);\n"
+             "#ifdef __cplusplus\n"
+             "}\n"
+             "#endif\n",
+             {"6:1 unmatched } -> 2:11 high"}},
+        // The last row closes two braces; the row without its own '{' is
+        // the one at odds with the rows beside it.
+        Case{"LostOpenOfARowAfterAComment",
+             "static const config table[5] = {\n"
+             "/* 0 */ {0, 0, f_stored},\n"
+             "/* 1 */ {4, 4, f_fast},\n"
+             "/* 2 */ 4, 5, f_fast},\n"
+             "/* 3 */ {4, 6, f_fast},\n"
+             "/* 4 */ {8, 16, f_slow}}; /* the last */\n",
+             {"4:21 unmatched } -> 4:9 medium"}},
+        // "} else" closes an if's block: the nearest if at the '}''s
+        // indentation lost its '{', not the one inside it.
+        Case{"LostOpenOfAnIfBeforeElse",
+             "int f(int a, int b)\n"
+             "{\n"
+             "\tif (a)\n"
+             "\t\tb = 1;\n"
+             "\t\tif (b > 4)\n"
+             "\t\t\tb = 2;\n"
+             "\t} else {\n"
+             "\t\tb = 3;\n"
+             "\t}\n"
+             "\treturn b;\n"
+             "}\n",
+             {"7:2 unmatched } -> 3:8 high"}},
+        Case{"LostOpenOfAnIfBeforeElseInAMacro",
+             "#define SET(w, on) \\\n"
+             "    do { if (on) \\\n"
+             "\t     set(w); } \\\n"
+             "\telse \\\n"
+             "\t    { unset(w); } } while (0)\n",
+             {"3:15 unmatched } -> 2:17 medium"}},
+        // The '}' at the '{''s indentation is its own: the item before the
+        // other lost its brace.
+        Case{"LostOpenOfALastItem",
+             "#define ROW(name, n) {                  \\\n"
+             "  n, FLAGS, 0, 0,                       \\\n"
+             "  step, name ## Name, 0}                \\\n"
+             "}\n",
+             {"3:24 unmatched } -> 3:23 high"}},
+        // "} while (c);" ends a do: its '{' went after the "do".
+        Case{"LostOpenOfADoInAMacro",
+             "#define SET(w, on) \\\n"
+             "    do  if (on) \\\n"
+             "\t    { set(w); } \\\n"
+             "\telse \\\n"
+             "\t    { unset(w); } } while (0)\n",
+             {"5:20 unmatched } -> 2:7 medium"}},
+        Case{"LostOpenOfADo",
+             "void f(int n)\n"
+             "{\n"
+             "\tdo\n"
+             "\t\tn--;\n"
+             "\t\tg(n);\n"
+             "\t} while (n > 0);\n"
+             "}\n",
+             {"6:2 unmatched } -> 3:4 high"}},
+        // Rows at the margin tell nothing; the ';' that an initializer
+        // cannot hold does.
+        Case{"LostCloseOfAnInitializerAtTheMargin",
+             "const char *tips[] = {\n"
+             "\"request_policy:all_shards\",\n"
+             "NULL\n"
+             ";\n"
+             "\n"
+             "struct arg args[] = {\n"
+             "{\"key\", 1},\n"
+             "{0}\n"
+             "};\n",
+             {"1:22 never-closed { -> 4:1 high"}},
+        Case{"LostOpenOfATablesFirstRow",
+             "static const config table[3] = {\n"
+             "/*      good lazy */\n"
+             "/* 0 */ 0, 0, f_stored},\n"
+             "/* 1 */ {4, 4, f_fast},\n"
+             "/* 2 */ {4, 5, f_fast}};\n",
+             {"3:23 unmatched } -> 3:9 medium"}}),
+    CaseName);
+
+}  // namespace
+}  // namespace diag
