@@ -95,6 +95,7 @@ class LostClosers {
   // "char *t[] = {") lost its '}' just before that ';'.
   void AddBeforeInitializersEnd(std::vector<BraceCandidate>* out) const {
     const std::vector<Position>& semicolons = b_.scan.semicolons;
+    const std::vector<std::size_t> innermost = InnermostAtSemicolons();
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
       const BracketToken& t = b_.scan.brackets[i];
       if (t.ch != '{' || t.after != '=' || t.in_directive) continue;
@@ -103,14 +104,7 @@ class LostClosers {
       // Only where the ';' begins its line: elsewhere the brace that does
       // not pair is as likely one too many.
       if (end == semicolons.end() || b_.Line(end->line).first_code != static_cast<std::int64_t>(end->offset)) continue;
-      int depth = 0;
-      for (std::size_t k = i + 1; k < b_.scan.brackets.size() && depth >= 0; ++k) {
-        const BracketToken& b = b_.scan.brackets[k];
-        if (b.at.offset > end->offset) break;
-        if (b.in_directive) continue;
-        depth += IsOpener(b.ch) ? 1 : -1;
-      }
-      if (depth != 0) continue;
+      if (innermost[static_cast<std::size_t>(end - semicolons.begin())] != i) continue;
       BraceCandidate c;
       c.insertion.ch = '}';
       c.insertion.at = *end;
@@ -119,6 +113,30 @@ class LostClosers {
       c.source_offset = t.at.offset;
       out->push_back(c);
     }
+  }
+
+  // Per ';' of code: the innermost bracket open there (brackets of code
+  // nest by count, any closer closing the innermost), or the number of
+  // brackets when none is. One pass over both.
+  std::vector<std::size_t> InnermostAtSemicolons() const {
+    const std::vector<Position>& semicolons = b_.scan.semicolons;
+    const std::size_t none = b_.scan.brackets.size();
+    std::vector<std::size_t> innermost(semicolons.size(), none);
+    std::vector<std::size_t> open;
+    std::size_t k = 0;
+    for (std::size_t s = 0; s < semicolons.size(); ++s) {
+      for (; k < b_.scan.brackets.size() && b_.scan.brackets[k].at.offset < semicolons[s].offset; ++k) {
+        const BracketToken& b = b_.scan.brackets[k];
+        if (b.in_directive) continue;
+        if (IsOpener(b.ch)) {
+          open.push_back(k);
+        } else if (!open.empty()) {
+          open.pop_back();
+        }
+      }
+      if (!open.empty()) innermost[s] = open.back();
+    }
+    return innermost;
   }
 
   // "if (x) { {": a '{' right after another of a statement (not of an

@@ -1,5 +1,6 @@
 #include "diagnostics/lost_keyword_openers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <string_view>
@@ -67,7 +68,9 @@ void LostKeywordOpeners::AddBeforeDoWhile(std::size_t i, std::vector<BraceCandid
   // bounded stretch before it.
   constexpr std::size_t kMaxStretch = 4096;
   std::size_t from = paired ? b_.scan.brackets[static_cast<std::size_t>(p)].at.offset + 1 : 0;
-  if (u.at.offset - from > kMaxStretch) return;
+  const std::size_t stretch = u.at.offset - from;
+  if (stretch > kMaxStretch || stretch > stretch_left_) return;
+  stretch_left_ -= stretch;
   const std::size_t found = LastDoAtLevel(from, u.at.offset);
   if (found == 0) return;
   int line = u.at.line;
@@ -125,6 +128,15 @@ bool LostKeywordOpeners::OpensIfOrElseBlock(std::size_t k) const {
 // of code (a header's "#ifdef __cplusplus\nextern \"C\" {\n#endif"):
 // its brace was lost there, for the first '}' after it without an opener.
 void LostKeywordOpeners::AddAfterLinkageSpecifications(std::vector<BraceCandidate>* out) const {
+  const std::size_t count = b_.scan.brackets.size();
+  auto without_opener = [&](std::size_t i) {
+    const BracketToken& u = b_.scan.brackets[i];
+    return u.ch == '}' && !u.in_directive && b_.base.partner[i] == BracketProblem::kNone;
+  };
+  // The first '}' without an opener from a line on only moves forward as
+  // the lines do: one pass over the brackets in all.
+  std::size_t found = 0;
+  bool searched = false;
   for (int l = 0; l < static_cast<int>(b_.scan.lines.size()); ++l) {
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(l)];
     if (line.kind != LineStart::kCode || line.last_byte != '"' || !EndsWithLinkage(line)) continue;
@@ -133,13 +145,15 @@ void LostKeywordOpeners::AddAfterLinkageSpecifications(std::vector<BraceCandidat
       const LineInfo& after = b_.scan.lines[static_cast<std::size_t>(next)];
       if (after.first_byte == '{') continue;
     }
-    for (std::size_t i = b_.first_of_line[static_cast<std::size_t>(l) + 1]; i < b_.scan.brackets.size(); ++i) {
-      const BracketToken& u = b_.scan.brackets[i];
-      if (u.ch != '}' || u.in_directive || b_.base.partner[i] != BracketProblem::kNone) continue;
-      AddStrongOpener(u, b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
-      out->back().doubled = true;  // nothing but the specification explains it
-      break;
+    const std::size_t from = b_.first_of_line[static_cast<std::size_t>(l) + 1];
+    if (!searched || found < from) {
+      found = std::max(found, from);
+      while (found < count && !without_opener(found)) ++found;
+      searched = true;
     }
+    if (found == count) return;
+    AddStrongOpener(b_.scan.brackets[found], b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
+    out->back().doubled = true;  // nothing but the specification explains it
   }
 }
 

@@ -13,7 +13,8 @@ namespace diag {
 
 class LostKeywordOpeners {
  public:
-  explicit LostKeywordOpeners(const CulpritBasis& basis) : b_(basis) {}
+  explicit LostKeywordOpeners(const CulpritBasis& basis)
+      : b_(basis), stretch_left_(2 * static_cast<std::size_t>(basis.text_size) + kStretchAllowance) {}
 
   // The candidates for the '}' that is token i.
   void Add(std::size_t i, std::vector<BraceCandidate>* out) const {
@@ -31,7 +32,12 @@ class LostKeywordOpeners {
   bool OpensIfOrElseBlock(std::size_t k) const;
   bool EndsWithLinkage(const LineInfo& line) const;
 
+  static constexpr std::size_t kStretchAllowance = 1 << 16;
+
   const CulpritBasis& b_;
+  // What the reads for "do" may still cover in all: twice the text and a
+  // little, so that nested do's keep the search linear.
+  mutable std::size_t stretch_left_;
 };
 
 }  // namespace diag
