@@ -128,10 +128,11 @@ class CulpritSearch {
 
   // A pair whose '}' ends a line ("  {1, 2,\n   3}," rows of a table) holds
   // lines deeper than the line that opened it: one at its indentation or
-  // left of it in between began something else.
-  // A '{' that begins its line, paired so, while the next line back at its
-  // indentation begins with a '}' of its own ("{\n  a, 0}\n}"), is that
-  // '}''s by the indentation.
+  // left of it in between began something else. So does the last line of
+  // such a pair when it stands at the brace's indentation ("{a, b\n
+  // INIT}": an item after the brace's). And a '{' that begins its line,
+  // while the next line back at its indentation begins with a '}' of its
+  // own ("{\n  a, 0}\n}"), is that '}''s by the indentation.
   bool SpansALineAtItsIndentation(const BracketToken& open, const BracketToken& close) const {
     if (open.in_directive || close.at.line <= open.at.line) return false;
     const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
@@ -139,8 +140,6 @@ class CulpritSearch {
     if (other < 0) return false;
     if (other + 1 < close.at.line) return close.at.line > open.at.line + 1;
     const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(other)];
-    // "{a, b\n SCTX_INIT}" with the second line at the brace's: an item
-    // after the brace's, not one of its own.
     if (other + 1 == close.at.line && open.first_on_line && line.kind == LineStart::kCode &&
         line.first_byte != '{' && CulpritBasis::IsInitializer(open)) {
       return true;

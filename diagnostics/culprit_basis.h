@@ -60,7 +60,7 @@ struct CulpritBasis {
 };
 
 // A '{' lost at `at`, for the '}' `u` without an opener: a place the shape
-// of the code names, tried before the indentation's guesses.
+// of the code names.
 void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out);
 
 // Where braces that lost their '}' most likely lost it (culprit.h), and

@@ -153,7 +153,7 @@ void LostKeywordOpeners::AddAfterLinkageSpecifications(std::vector<BraceCandidat
     }
     if (found == count) return;
     AddStrongOpener(b_.scan.brackets[found], b_.At(static_cast<std::uint32_t>(line.last_code + 1), l + 1), out);
-    out->back().doubled = true;  // nothing but the specification explains it
+    out->back().doubled = true;  // nothing but the linkage block explains it
   }
 }
 
