@@ -12,7 +12,7 @@ packages=(
   wine wine32:i386 xvfb xauth x11-utils fonts-wine fonts-wqy-zenhei fonts-wqy-microhei
   locales googletest libgtest-dev libbenchmark-dev python3 imagemagick
   nsis strip-nondeterminism nlohmann-json3-dev
-  man-db groff-base neovim pre-commit fakeroot dpkg-dev zsh fish git tmux time
+  man-db groff-base neovim elpa-eglot pre-commit fakeroot dpkg-dev zsh fish git tmux time
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -21,6 +21,9 @@ fi
 for p in "${packages[@]}"; do
   have_pkg "$p" || need+=("$p")
 done
+# Emacs runs the eglot test of the language server; emacs-nox would replace an
+# Emacs with a GUI (Debian lets only one of them be installed), which does as well.
+command -v emacs >/dev/null || need+=(emacs-nox)
 # npm installs the SARIF validator that make test runs (scripts/install-sarif-validator.sh);
 # a Node.js installed otherwise than from Debian's packages will do.
 command -v npm >/dev/null || need+=(nodejs npm)
