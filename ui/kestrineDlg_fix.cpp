@@ -43,9 +43,9 @@ void CCheckerDlg::OnApplyFix() {
   const BoxReplacement<wchar_t> edit = ApplyBoxFix(text.view(), *fix);
   HWND source = GetDlgItem(IDC_SOURCE_EDIT);
   ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(source), TRUE);
-  ::SendMessageW(source, EM_SETSEL, edit.start, edit.end);
+  ::SendMessageW(source, EM_SETSEL, static_cast<WPARAM>(edit.start), static_cast<LPARAM>(edit.end));
   ::SendMessageW(source, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(edit.text.c_str()));
-  ::SendMessageW(source, EM_SETSEL, edit.select_start, edit.select_end);
+  ::SendMessageW(source, EM_SETSEL, static_cast<WPARAM>(edit.select_start), static_cast<LPARAM>(edit.select_end));
   ::SendMessageW(source, EM_SCROLLCARET, 0, 0);
 
   CString fixed;
