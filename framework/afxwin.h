@@ -9,6 +9,7 @@
 #include "framework/file_dialog.h"
 #include "framework/file_exception.h"
 #include "framework/menu.h"
+#include "framework/popup_menu.h"
 #include "framework/message_box.h"
 #include "framework/paint_dc.h"
 #include "framework/shell_input.h"

@@ -73,3 +73,6 @@ class CString {
 
 // `text` as UTF-8 (each unpaired surrogate as U+FFFD), for test output and logs.
 std::string Utf8ForDisplay(std::wstring_view text);
+
+// UTF-8 `text` (the portable code's own texts) as UTF-16.
+std::wstring WideFromUtf8(std::string_view text);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png of the real window: under a virtual display,
-# kestrine.exe opens docs/sample.c through its open dialog and checks it.
+# kestrine.exe opens docs/sample.c through its open dialog and checks it; and
+# docs/screenshot-fixed.png just after Ctrl+. put the forgotten brace back.
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/win32)
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,6 +14,7 @@ mkdir -p "$work"
 unset DISPLAY
 "$repo/scripts/wine-run.sh" "$build/tests/e2e/kestrine_screenshot.exe" \
   --kestrine="$build/app/kestrine.exe" --artifacts="$work" \
-  --sample="$repo/docs/sample.c" --out="$work/screenshot.bmp"
+  --sample="$repo/docs/sample.c" --out="$work/screenshot.bmp" --fixed="$work/screenshot-fixed.bmp"
 convert "$work/screenshot.bmp" -strip "$repo/docs/screenshot.png"
-echo "screenshot: wrote docs/screenshot.png" >&2
+convert "$work/screenshot-fixed.bmp" -strip "$repo/docs/screenshot-fixed.png"
+echo "screenshot: wrote docs/screenshot.png and docs/screenshot-fixed.png" >&2

@@ -44,10 +44,12 @@ std::string Body(const Diagnostic& d) {
 
 int FixLine(const Diagnostic& d) { return d.has_hint ? d.hint.line : d.at.line; }
 
-std::string DiagnosisStatus(const Diagnostic& d, std::size_t index, std::size_t count) {
+std::string DiagnosisStatus(const Diagnostic& d, std::size_t index, std::size_t count, const diag::FixIt* fix) {
   std::string text;
   if (count > 1) text = "[" + std::to_string(index) + "/" + std::to_string(count) + "] ";
-  return text + Body(d);
+  text += Body(d);
+  if (fix != nullptr) text += "；按 Ctrl+. " + diag::FixItTitle(*fix, diag::Lang::kChinese);
+  return text;
 }
 
 std::string CaretStatus(int line, int column) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "diagnostics/diagnostic.h"
+#include "diagnostics/fix_its.h"
 
 // Said when the C-aware diagnostics find nothing: a failed report then comes
 // from brackets inside strings or comments.
@@ -21,8 +22,10 @@ extern const char kAllPairedStatus[];
 int FixLine(const diag::Diagnostic& d);
 
 // The text of `d`; with `count` > 1 it begins with "[index/count] " (index
-// from 1).
-std::string DiagnosisStatus(const diag::Diagnostic& d, std::size_t index = 1, std::size_t count = 1);
+// from 1). With its repair `fix`, it ends telling the key that applies it:
+// "；按 Ctrl+. 插入 '}'".
+std::string DiagnosisStatus(const diag::Diagnostic& d, std::size_t index = 1, std::size_t count = 1,
+                            const diag::FixIt* fix = nullptr);
 
 // "第 L 行，第 C 列".
 std::string CaretStatus(int line, int column);

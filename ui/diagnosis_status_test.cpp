@@ -88,6 +88,18 @@ TEST(DiagnosisStatusTest, ReadsTheDiagnosticsOfARealText) {
   EXPECT_EQ(DiagnosisStatus(found[0]), "第 5 行可能缺少 '}'（第 3 行的 '{' 没有闭合）");
 }
 
+TEST(DiagnosisStatusTest, TellsTheKeyThatAppliesTheRepair) {
+  const Diagnostic d = WithHint(Make(DiagnosticKind::kNeverClosed, At(7, 37), '{'), At(9, 1));
+  diag::FixIt insert;
+  insert.bracket = '}';
+  EXPECT_EQ(DiagnosisStatus(d, 1, 2, &insert), "[1/2] 第 9 行可能缺少 '}'（第 7 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'");
+  diag::FixIt remove;
+  remove.bracket = ')';
+  remove.removes = true;
+  EXPECT_EQ(DiagnosisStatus(Make(DiagnosticKind::kUnmatchedCloser, At(2, 6), ')'), 1, 1, &remove),
+            "第 2 行的 ')' 没有与之配对的开括号；按 Ctrl+. 删除 ')'");
+}
+
 TEST(DiagnosisStatusTest, SaysWhereTheCaretIs) { EXPECT_EQ(CaretStatus(12, 3), "第 12 行，第 3 列"); }
 
 TEST(DiagnosisCursorTest, WrapsBothWays) {

@@ -26,6 +26,10 @@
 //    moving the caret; the report changes only on a check;
 //  - opens a file named on its command line, or dropped on it, as the open
 //    command does;
+//  - applies the repair of the diagnosis it shows (Ctrl+., or the menu of a
+//    right-click on the status bar): the bracket goes into the source box as
+//    one edit that Ctrl+Z takes back (ui/box_fix.h); a guess without an
+//    indentation clue is asked about first;
 //  - takes Ctrl+O, Ctrl+S and F5 for open, save and check;
 //  - goes to a line: Ctrl+G asks for its number; a double-click on a report
 //    line that names a source line selects that line;
@@ -143,6 +147,15 @@ class CCheckerDlg : public CDialog {
   void ShowDiagnoses(const CString& numbered, bool select = true);
   // Shows the diagnosis the cursor is on; with `select`, selects its line.
   void ShowCurrentDiagnosis(bool select = true);
+
+  // ui/kestrineDlg_fix.cpp
+  // Ctrl+.: applies the repair of the diagnosis shown, selects the bracket
+  // it put in (or the place of the one it took out) and diagnoses the text
+  // again. When the text changed since that diagnosis, it only catches up
+  // with the text: the bar then shows what a new press would apply.
+  void OnApplyFix();
+  // The menu of a right-click on the status bar, at `screen`.
+  void ShowStatusBarMenu(POINT screen);
   // An edit of the source box: the diagnosis follows once typing pauses.
   void OnSourceChanged();
   void OnTimer(UINT_PTR id);
@@ -170,6 +183,8 @@ class CCheckerDlg : public CDialog {
 
   CStatusBarCtrl m_statusBar;
   DiagnosisCursor m_diagnoses;
+  // The source box's text that m_diagnoses were made from.
+  CString m_diagnosedText;
   LayoutBase m_layoutBase;
   bool m_layoutReady = false;
   SIZE m_minWindowSize{};

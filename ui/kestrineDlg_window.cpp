@@ -8,6 +8,7 @@
 #include "framework/shell_input.h"
 #include "text/box_position.h"
 #include "text/source_document.h"
+#include "ui/box_fix.h"
 #include "ui/diagnosis_status.h"
 #include "ui/goto_line_dlg.h"
 #include "ui/kestrineDlg.h"
@@ -25,14 +26,6 @@ constexpr int kCaretPartWidth = 90;
 constexpr int kEncodingPartWidth = 50;
 constexpr int kLineEndPartWidth = 60;
 constexpr int kFileNamePartWidth = 110;
-
-std::wstring WideFromUtf8(const std::string& text) {
-  if (text.empty()) return {};
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 // "GBK", "UTF-8" or "UTF-8 BOM".
 std::wstring EncodingStatus(const DocumentEncoding& encoding) {
@@ -178,6 +171,7 @@ void CCheckerDlg::ShowEncoding() {
 
 void CCheckerDlg::ShowOpenedFile(const CString& path) {
   m_diagnoses.Clear();
+  m_diagnosedText = CString();
   SetStatus(kDiagnosisPart, L"");
   ShowEncoding();
   SetStatus(kFileNamePart, FileNameOf(path.str()));
@@ -188,6 +182,7 @@ void CCheckerDlg::ShowDiagnoses(const CString& numbered, bool select) {
   // The diagnoses are now those of this text: a pending live update is moot.
   KillTimer(m_hWnd, kLiveDiagnosisTimer);
   m_diagnoses.Reset(DiagnoseTextToSave(BytesToCheck(numbered.view(), m_encoding)));
+  m_diagnosedText = numbered;
   if (m_diagnoses.Empty()) {
     SetStatus(kDiagnosisPart, WideFromUtf8(kAllPairedStatus));
     return;
@@ -198,7 +193,9 @@ void CCheckerDlg::ShowDiagnoses(const CString& numbered, bool select) {
 void CCheckerDlg::ShowCurrentDiagnosis(bool select) {
   if (m_diagnoses.Empty()) return;
   const diag::Diagnostic& d = m_diagnoses.Current();
-  SetStatus(kDiagnosisPart, WideFromUtf8(DiagnosisStatus(d, m_diagnoses.Index() + 1, m_diagnoses.Count())));
+  const std::optional<BoxFix> fix = BoxFixFor(d, BytesToCheck(m_diagnosedText.view(), m_encoding), m_encoding.encoding);
+  SetStatus(kDiagnosisPart, WideFromUtf8(DiagnosisStatus(d, m_diagnoses.Index() + 1, m_diagnoses.Count(),
+                                                         fix ? &fix->fix : nullptr)));
   if (select) SelectSourceLine(FixLine(d));
 }
 
@@ -313,10 +310,18 @@ BOOL CCheckerDlg::PreTranslateMessage(MSG* msg) {
       if (!ctrl && !shift && !alt && msg->wParam == VK_F5) command = MAKEWPARAM(IDC_CHECK_MATCH, BN_CLICKED);
       if (!ctrl && !alt && msg->wParam == VK_F8) command = MAKEWPARAM(shift ? ID_PREVIOUS_DIAGNOSIS : ID_NEXT_DIAGNOSIS, 0);
       if (ctrl && !shift && !alt && msg->wParam == 'G') command = MAKEWPARAM(ID_GOTO_LINE, 0);
+      if (ctrl && !shift && !alt && msg->wParam == VK_OEM_PERIOD) command = MAKEWPARAM(ID_APPLY_FIX, 0);
       if (command != 0) {
         PostMessageW(m_hWnd, WM_COMMAND, command, 0);
         return TRUE;
       }
+    }
+    // A right-click on the status bar shows its menu.
+    if (msg->hwnd == m_statusBar.m_hWnd && msg->message == WM_RBUTTONUP) {
+      POINT at{static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
+      ClientToScreen(msg->hwnd, &at);
+      ShowStatusBarMenu(at);
+      return TRUE;
     }
     // A double-click on a report line that names a source line goes there.
     if (msg->hwnd == GetDlgItem(IDC_REPORT_EDIT) && msg->message == WM_LBUTTONDBLCLK && GoToReportedLine())

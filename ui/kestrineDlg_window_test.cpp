@@ -143,7 +143,7 @@ TEST_F(WindowTest, TheStatusBarNamesTheFileAndShowsTheDiagnosisAndTheCaret) {
   EXPECT_EQ(Status(kCaretPart), L"第 1 行，第 1 列");
 
   Click(IDC_CHECK_MATCH);
-  EXPECT_EQ(Status(kDiagnosisPart), L"第 5 行可能缺少 '}'（第 3 行的 '{' 没有闭合）");
+  EXPECT_EQ(Status(kDiagnosisPart), L"第 5 行可能缺少 '}'（第 3 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'");
   const auto [start, end] = SourceSelection();
   const BoxRange line = BoxLine(Cp936FromWide(Source().view()), 5, TextEncoding::kGbk);
   EXPECT_EQ(start, line.start);
@@ -167,7 +167,7 @@ TEST_F(WindowTest, AUtf8DocumentShowsItsEncodingAndTheLineAfterItsChineseText) {
 
   Click(IDC_CHECK_MATCH);
   // The lost ')' belongs before the ';' that ends its statement, on line 2.
-  EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）");
+  EXPECT_EQ(Status(kDiagnosisPart), L"第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）；按 Ctrl+. 插入 ')'");
   const auto [start, end] = SourceSelection();
   // Line 1 is "1./* 中文 */ int f(void) {" (24 characters) and CR LF.
   EXPECT_EQ(start, 26u);

@@ -19,10 +19,12 @@
 #define IDC_STATUS_BAR 1008
 #define IDC_GOTO_LINE_EDIT 1009
 
-// Commands of the keyboard alone (F8, Shift+F8, Ctrl+G).
+// Commands of the keyboard and the status bar's menu (F8, Shift+F8,
+// Ctrl+G, Ctrl+.).
 #define ID_NEXT_DIAGNOSIS 32800
 #define ID_PREVIOUS_DIAGNOSIS 32801
 #define ID_GOTO_LINE 32802
+#define ID_APPLY_FIX 32803
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

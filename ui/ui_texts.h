@@ -49,3 +49,14 @@ inline constexpr wchar_t kUnencodableQuestionFormat[] =
 // Said when the go-to-line dialog gets no line of the text; the number is
 // the text's line count.
 inline constexpr wchar_t kLineOutOfRangeFormat[] = L"行号超出范围：请输入 1 到 %d 之间的行号。";
+
+// Asked before applying a repair whose place is only a guess, between its
+// diagnosis (as the status bar shows it) and the repair ("插入 '}'").
+inline constexpr wchar_t kGuessedFixQuestionHead[] = L"括号应在的位置只是猜测，把握不大：\r\n";
+inline constexpr wchar_t kGuessedFixQuestionAsk[] = L"\r\n\r\n仍要";
+inline constexpr wchar_t kGuessedFixQuestionEnd[] = L" 吗？";
+
+// The status bar's menu.
+inline constexpr wchar_t kApplyFixMenuItem[] = L"修复此处(&F)\tCtrl+.";
+inline constexpr wchar_t kNextDiagnosisMenuItem[] = L"下一个问题(&N)\tF8";
+inline constexpr wchar_t kPreviousDiagnosisMenuItem[] = L"上一个问题(&P)\tShift+F8";

@@ -39,7 +39,7 @@ TEST_F(KestrineTest, CheckingTheSampleShowsTheForgottenBraceAndSelectsItsLine) {
 
   ASSERT_TRUE(Click(Dialog(), kCheckButton));
   EXPECT_EQ(Report(), RunMatchCheck(numbered)) << "the report is not the check's own";
-  EXPECT_EQ(Status(kDiagnosisPart), L"第 9 行可能缺少 '}'（第 7 行的 '{' 没有闭合）");
+  EXPECT_EQ(Status(kDiagnosisPart), L"第 9 行可能缺少 '}'（第 7 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'");
   EXPECT_TRUE(LineSelected(Item(kSourceBox), numbered, 9));
   if (parts) {
     EXPECT_EQ(Status(kCaretPart), L"第 9 行，第 18 列");  // after "    return total;"
@@ -57,9 +57,9 @@ TEST_F(KestrineTest, F8GoesThroughTheDiagnosesAndShiftF8Back) {
   SetSource(numbered);
   ASSERT_TRUE(Click(Dialog(), kCheckButton));
 
-  const std::wstring first = L"[1/3] 第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）";
+  const std::wstring first = L"[1/3] 第 2 行可能缺少 ')'（第 2 行的 '(' 没有闭合）；按 Ctrl+. 插入 ')'";
   const std::wstring second = L"[2/3] 第 4 行应为 ']' 以闭合第 4 行的 '['，却遇到 ')'";
-  const std::wstring third = L"[3/3] 第 5 行的 ')' 没有与之配对的开括号";
+  const std::wstring third = L"[3/3] 第 5 行的 ')' 没有与之配对的开括号；按 Ctrl+. 删除 ')'";
   const HWND source = Item(kSourceBox);
   EXPECT_EQ(Status(kDiagnosisPart), first);
   EXPECT_TRUE(LineSelected(source, numbered, 2));

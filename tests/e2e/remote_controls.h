@@ -64,3 +64,11 @@ class FileDrop {
 // Makes `dialog` the active window with the focus on `control`, then types
 // the chord: presses `keys` in order and releases them in reverse.
 bool PressChord(HWND dialog, HWND control, const std::vector<WORD>& keys);
+
+// Makes `dialog` the active window and right-clicks the middle of `control`
+// through the system's input queue.
+bool RightClick(HWND dialog, HWND control);
+
+// Types `keys` one after the other (each pressed and released) to whatever
+// has the keyboard: the active window, or a menu that is up.
+bool PressKeys(const std::vector<WORD>& keys);
