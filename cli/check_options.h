@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "diagnostics/messages.h"
 #include "diagnostics/text_places.h"
 
 struct CheckOptions {
@@ -40,8 +42,8 @@ struct CheckOptions {
 
   // The diagnostics.
   Format format = Format::kText;
-  bool chinese = false;           // --lang=zh: messages in Chinese (UTF-8)
-  std::size_t max_errors = 100;   // --max-errors=N; 0: no limit
+  std::optional<diag::Lang> lang;  // --lang=en|zh; unset: the user's language
+  std::size_t max_errors = 100;   // --max-errors=N, for each file; 0: no limit
   diag::ColumnUnit column_unit = diag::ColumnUnit::kByte;  // --column-unit=byte|display
   Color color = Color::kAuto;     // --color=auto|always|never (text format)
   bool source = true;             // source lines, carets and fix-its (text format); --no-source

@@ -32,12 +32,13 @@ bool ColorTerminal(int fd) {
 
 }  // namespace
 
-int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err) {
+int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err,
+                    diag::Lang user_lang) {
   FdOutput buffer(out_fd);
   std::ostream out(&buffer);
   int status = 2;
   try {
-    status = RunCheckCommand(args, standardInput, out, err, ColorTerminal(out_fd));
+    status = RunCheckCommand(args, standardInput, out, err, ColorTerminal(out_fd), user_lang);
   } catch (const std::bad_alloc&) {
     err << "kestrine-check: out of memory\n";
     status = 2;

@@ -21,9 +21,7 @@ namespace {
 
 const char kProgram[] = "kestrine-check";
 
-diag::Lang LangOf(const CheckOptions& options) {
-  return options.chinese ? diag::Lang::kChinese : diag::Lang::kEnglish;
-}
+diag::Lang LangOf(const CheckOptions& options) { return options.lang.value_or(diag::Lang::kEnglish); }
 
 // Compiler-style lines, or GitHub Actions annotations.
 class LineWriter : public DiagnosticsWriter {
