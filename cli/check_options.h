@@ -57,6 +57,10 @@ struct CheckOptions {
   std::size_t jobs = 0;                 // -j N; 0: one per core
 
   bool Diagnostics() const { return output == Output::kDiagnostics; }
+  // Whether standard output gets UTF-8 text (the diagnostics, --help,
+  // --version, the report with --utf8) rather than bytes to pass on as they
+  // are (the report in code page 936, --number, --strip).
+  bool PrintsUtf8() const { return help || version || Diagnostics() || (output == Output::kReport && utf8); }
 };
 
 struct ParsedCheckOptions {

@@ -8,6 +8,8 @@
 //    quietly, with status 2.
 //  - Memory running out anywhere prints "kestrine-check: out of memory" and
 //    gives status 2 (inputs that run out of memory on their own are named).
+//  - UTF-8 text for a Windows console is written as characters
+//    (console_output.h).
 // `user_lang` is the messages' language unless --lang says.
 #pragma once
 
