@@ -21,6 +21,10 @@ ln -s "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")" "$work/bin/kestrine-lsp"
 export PATH="$work/bin:$PATH"
 shift
 export KESTRINE_LSP_FILES="$*" KESTRINE_LSP_WORK="$work"
+# Neovim names no locale to the server, which then speaks the user's
+# language: English here, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # No user configuration, no swap files, no shada; Neovim's state in $work.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache"
 timeout 60 nvim --headless --clean -n -i NONE -c "luafile $setup" -c "luafile $here/neovim_test.lua" </dev/null
