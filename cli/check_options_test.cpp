@@ -45,13 +45,16 @@ TEST(CheckOptionsTest, ValuesInTheSameOrTheNextArgument) {
     std::optional<diag::Lang> lang;
   } cases[] = {
       {{"--diagnostics"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, std::nullopt},
-      {{"--format=sarif", "--lang=zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
-      {{"--format", "sarif", "--lang", "zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
+      {{"--format=sarif", "--lang=zh", "a.c"},
+       {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
+      {{"--format", "sarif", "--lang", "zh", "a.c"},
+       {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
       {{"--format", "github", "--max-errors", "5", "--column-unit", "display"},
        {"-"}, 5, Format::kGithub, diag::ColumnUnit::kDisplay, std::nullopt},
       {{"--diagnostics", "--max-errors=0", "--lang=en", "--column-unit=byte", "-"},
        {"-"}, 0, Format::kText, diag::ColumnUnit::kByte, diag::Lang::kEnglish},
-      {{"--format=text", "--", "--max-errors"}, {"--max-errors"}, 100, Format::kText, diag::ColumnUnit::kByte, std::nullopt},
+      {{"--format=text", "--", "--max-errors"},
+       {"--max-errors"}, 100, Format::kText, diag::ColumnUnit::kByte, std::nullopt},
       {{"--format=json", "--column-unit=display"}, {"-"}, 100, Format::kJson, diag::ColumnUnit::kDisplay, std::nullopt},
       {{"--lang=zh", "--lang", "en"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, diag::Lang::kEnglish},
   };

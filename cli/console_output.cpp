@@ -108,7 +108,8 @@ class ConsoleOutput : public FdOutput {
 }  // namespace
 
 std::unique_ptr<FdOutput> StandardOutput(int fd, bool utf8_text) {
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the C library keeps the handle as an integer
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   DWORD mode = 0;
   if (utf8_text && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
     return std::make_unique<ConsoleOutput>(fd, handle);

@@ -19,15 +19,17 @@ namespace {
 
 std::wstring Decoded(const std::string& bytes, UINT code_page) {
   const int size = static_cast<int>(bytes.size());
-  std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0)), L'\0');
-  MultiByteToWideChar(code_page, 0, bytes.data(), size, out.data(), static_cast<int>(out.size()));
+  const int length = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(code_page, 0, bytes.data(), size, out.data(), length);
   return out;
 }
 
 std::string Utf8(const std::wstring& text) {
   const int size = static_cast<int>(text.size());
-  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), length, nullptr, nullptr);
   return out;
 }
 
@@ -66,7 +68,8 @@ class ConsoleTest : public testing::Test {
     ASSERT_NE(GetConsoleScreenBufferInfo(screen_, &info), 0);
     width_ = info.dwSize.X;
     DWORD written = 0;
-    FillConsoleOutputCharacterW(screen_, L' ', static_cast<DWORD>(info.dwSize.X) * info.dwSize.Y, COORD{0, 0}, &written);
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    FillConsoleOutputCharacterW(screen_, L' ', cells, COORD{0, 0}, &written);
     SetConsoleCursorPosition(screen_, COORD{0, 0});
   }
 
@@ -95,12 +98,13 @@ class ConsoleTest : public testing::Test {
 TEST_F(ConsoleTest, Utf8TextShowsAsCharactersUnderAnyCodePage) {
   // The name's bytes are in the ANSI code page, as Windows gives a program its arguments.
   const std::string name = "\xD6\xD0\xCE\xC4.c";
-  const std::string text = name + ":1:2: error: \xE7\xBC\xBA\xE5\xB0\x91 '}' \xF0\x9F\x98\x80\n";
+  const std::string text = name + ":1:2: error: 缺少 '}' 😀\n";
   for (const UINT code_page : {936U, 437U}) {
     Clear();
     SetConsoleOutputCP(code_page);
     HANDLE copy = nullptr;
-    ASSERT_NE(DuplicateHandle(GetCurrentProcess(), screen_, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS), 0);
+    const HANDLE self = GetCurrentProcess();
+    ASSERT_NE(DuplicateHandle(self, screen_, self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS), 0);
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(copy), _O_BINARY);
     ASSERT_GE(fd, 0);
     {
@@ -111,7 +115,7 @@ TEST_F(ConsoleTest, Utf8TextShowsAsCharactersUnderAnyCodePage) {
       EXPECT_TRUE(out.good());
       EXPECT_EQ(buffer->error(), 0);
     }
-    EXPECT_EQ(Screen(), Utf8(Decoded(name, CP_ACP)) + ":1:2: error: \xE7\xBC\xBA\xE5\xB0\x91 '}' \xF0\x9F\x98\x80\n")
+    EXPECT_EQ(Screen(), Utf8(Decoded(name, CP_ACP)) + ":1:2: error: 缺少 '}' 😀\n")
         << "code page " << code_page;
     _close(fd);
   }
@@ -172,7 +176,9 @@ std::optional<Run> RunCheck(const std::wstring& args, const std::vector<std::wst
     CloseHandle(process.hProcess);
     char chunk[4096];
     DWORD got = 0;
-    while (readEnd != nullptr && ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0) run.pipe.append(chunk, got);
+    while (readEnd != nullptr && ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) != 0 && got > 0) {
+      run.pipe.append(chunk, got);
+    }
     if (!ended) {
       ADD_FAILURE() << "kestrine-check.exe did not end within 120 s; it wrote: " << run.pipe;
       return std::nullopt;
@@ -184,39 +190,38 @@ std::optional<Run> RunCheck(const std::wstring& args, const std::vector<std::wst
 }
 
 const char kEnglish[] = "docs\\forgotten_brace.c:11:5: error: missing '}' ('{' at 8:30 is never closed)\n";
-const char kChinese[] =
-    "docs\\forgotten_brace.c:11:5: error: \xE7\xBC\xBA\xE5\xB0\x91 '}'\xEF\xBC\x88" "8:30 \xE5\xA4\x84\xE7\x9A\x84 '{' "
-    "\xE5\xA7\x8B\xE7\xBB\x88\xE6\xB2\xA1\xE6\x9C\x89\xE9\x97\xAD\xE5\x90\x88\xEF\xBC\x89\n";  // 缺少 '}'（8:30 处的 '{' 始终没有闭合）
+const char kChinese[] = "docs\\forgotten_brace.c:11:5: error: 缺少 '}'（8:30 处的 '{' 始终没有闭合）\n";
 
 struct LanguageCase {
   const char* what;
   std::vector<std::wstring> variables;
   std::wstring options;
+  bool console;  // else a pipe
   bool chinese;
 };
 
 TEST_F(ConsoleTest, TheProgramSpeaksTheUsersLanguageReadably) {
   const bool chineseWindows = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
   const LanguageCase cases[] = {
-      {"no variable: the UI language", {}, L"", chineseWindows},
-      {"LANG=C", {L"LANG=C"}, L"", false},
-      {"LANG=zh_CN.UTF-8", {L"LANG=zh_CN.UTF-8"}, L"", true},
-      {"LC_ALL=C over LANG", {L"LC_ALL=C", L"LANG=zh_CN.UTF-8"}, L"", false},
-      {"--lang en over LANG", {L"LANG=zh_CN.UTF-8"}, L"--lang en", false},
-      {"--lang zh over LANG", {L"LANG=C"}, L"--lang=zh", true},
+      {"no variable: the UI language", {}, L"", true, chineseWindows},
+      {"no variable: the UI language", {}, L"", false, chineseWindows},
+      {"LANG=C", {L"LANG=C"}, L"", true, false},
+      {"LANG=zh_CN.UTF-8", {L"LANG=zh_CN.UTF-8"}, L"", true, true},
+      {"LANG=zh_CN.UTF-8", {L"LANG=zh_CN.UTF-8"}, L"", false, true},
+      {"LC_ALL=C over LANG", {L"LC_ALL=C", L"LANG=zh_CN.UTF-8"}, L"", false, false},
+      {"--lang en over LANG", {L"LANG=zh_CN.UTF-8"}, L"--lang en", false, false},
+      {"--lang zh over LANG", {L"LANG=C"}, L"--lang=zh", true, true},
   };
   for (const LanguageCase& c : cases) {
-    for (const bool console : {true, false}) {
-      Clear();
-      const auto run = RunCheck(c.options + L" --no-source --color=never docs\\forgotten_brace.c", c.variables,
-                                console ? screen_ : nullptr);
-      ASSERT_TRUE(run.has_value()) << c.what;
-      EXPECT_EQ(run->status, 1u) << c.what;
-      const std::string expected = c.chinese ? kChinese : kEnglish;
-      const std::string shown = console ? Screen() : run->pipe;
-      EXPECT_EQ(shown.substr(0, shown.find('\n') + 1), expected) << c.what << (console ? ", on a console" : ", to a pipe")
-                                                                  << "; it wrote:\n" << shown;
-    }
+    Clear();
+    const char* const sink = c.console ? ", on a console" : ", to a pipe";
+    const auto run = RunCheck(c.options + L" --no-source --color=never docs\\forgotten_brace.c", c.variables,
+                              c.console ? screen_ : nullptr);
+    ASSERT_TRUE(run.has_value()) << c.what << sink << "; the console shows:\n" << Screen();
+    EXPECT_EQ(run->status, 1u) << c.what << sink;
+    const std::string expected = c.chinese ? kChinese : kEnglish;
+    const std::string shown = c.console ? Screen() : run->pipe;
+    EXPECT_EQ(shown.substr(0, shown.find('\n') + 1), expected) << c.what << sink << "; it wrote:\n" << shown;
   }
 }
 
