@@ -46,8 +46,9 @@ def run(args, path):
     """
     with tempfile.NamedTemporaryFile(prefix="kestrine-peak.") as peak:
         start = time.monotonic()
+        # In English whatever the machine's locale: the output's size is measured.
         proc = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M %x", "-o", peak.name, CHECK, *args, path],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=dict(os.environ, LC_ALL="C"))
         out = 0
         while True:
             chunk = proc.stdout.read(1 << 20)

@@ -62,7 +62,7 @@ bool ColorWanted(CheckOptions::Color color, bool out_is_terminal) {
 }  // namespace
 
 int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInput, std::ostream& out,
-                    std::ostream& err, bool out_is_terminal) {
+                    std::ostream& err, bool out_is_terminal, diag::Lang user_lang) {
   ParsedCheckOptions parsed = ParseCheckOptions(args);
   if (!parsed.error.empty()) {
     err << kProgram << ": " << parsed.error << "\nTry '" << kProgram << " --help'.\n";
@@ -77,6 +77,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInp
     out << kProgram << " " << KESTRINE_VERSION << "\n";
     return 0;
   }
+  if (!options.lang) options.lang = user_lang;
   if (options.jobs == 0) options.jobs = DefaultJobs();
   const InputList inputs = ListInputs(options, standardInput);
   if (!inputs.error.empty()) {

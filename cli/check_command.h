@@ -7,7 +7,8 @@
 // an input could not be read or is binary, or the command line is wrong (or
 // memory ran out). `out_is_terminal` says whether `out` goes to a terminal
 // that shows colours, for --color=auto (which the NO_COLOR environment
-// variable, when set and not empty, and TERM=dumb turn off).
+// variable, when set and not empty, and TERM=dumb turn off). `user_lang` is
+// the messages' language unless --lang says (the user's, message_language.h).
 #pragma once
 
 #include <cstdio>
@@ -15,5 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/messages.h"
+
 int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInput, std::ostream& out,
-                    std::ostream& err, bool out_is_terminal = false);
+                    std::ostream& err, bool out_is_terminal = false, diag::Lang user_lang = diag::Lang::kEnglish);

@@ -133,7 +133,7 @@ class Parser {
       Format(value);
     } else if (name == "--lang") {
       if (value == "zh" || value == "en") {
-        o_.chinese = value == "zh";
+        o_.lang = value == "zh" ? diag::Lang::kChinese : diag::Lang::kEnglish;
       } else {
         parsed_.error = "--lang: '" + value + "' is none of en, zh";
       }

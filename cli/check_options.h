@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "diagnostics/messages.h"
 #include "diagnostics/text_places.h"
 
 struct CheckOptions {
@@ -40,8 +42,8 @@ struct CheckOptions {
 
   // The diagnostics.
   Format format = Format::kText;
-  bool chinese = false;           // --lang=zh: messages in Chinese (UTF-8)
-  std::size_t max_errors = 100;   // --max-errors=N; 0: no limit
+  std::optional<diag::Lang> lang;  // --lang=en|zh; unset: the user's language
+  std::size_t max_errors = 100;   // --max-errors=N, for each file; 0: no limit
   diag::ColumnUnit column_unit = diag::ColumnUnit::kByte;  // --column-unit=byte|display
   Color color = Color::kAuto;     // --color=auto|always|never (text format)
   bool source = true;             // source lines, carets and fix-its (text format); --no-source
@@ -55,6 +57,10 @@ struct CheckOptions {
   std::size_t jobs = 0;                 // -j N; 0: one per core
 
   bool Diagnostics() const { return output == Output::kDiagnostics; }
+  // Whether standard output gets UTF-8 text (the diagnostics, --help,
+  // --version, the report with --utf8) rather than bytes to pass on as they
+  // are (the report in code page 936, --number, --strip).
+  bool PrintsUtf8() const { return help || version || Diagnostics() || (output == Output::kReport && utf8); }
 };
 
 struct ParsedCheckOptions {

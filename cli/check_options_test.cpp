@@ -42,24 +42,28 @@ TEST(CheckOptionsTest, ValuesInTheSameOrTheNextArgument) {
     std::size_t maxErrors;
     Format format;
     diag::ColumnUnit unit;
-    bool chinese;
+    std::optional<diag::Lang> lang;
   } cases[] = {
-      {{"--diagnostics"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, false},
-      {{"--format=sarif", "--lang=zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, true},
-      {{"--format", "sarif", "--lang", "zh", "a.c"}, {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, true},
+      {{"--diagnostics"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, std::nullopt},
+      {{"--format=sarif", "--lang=zh", "a.c"},
+       {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
+      {{"--format", "sarif", "--lang", "zh", "a.c"},
+       {"a.c"}, 100, Format::kSarif, diag::ColumnUnit::kByte, diag::Lang::kChinese},
       {{"--format", "github", "--max-errors", "5", "--column-unit", "display"},
-       {"-"}, 5, Format::kGithub, diag::ColumnUnit::kDisplay, false},
+       {"-"}, 5, Format::kGithub, diag::ColumnUnit::kDisplay, std::nullopt},
       {{"--diagnostics", "--max-errors=0", "--lang=en", "--column-unit=byte", "-"},
-       {"-"}, 0, Format::kText, diag::ColumnUnit::kByte, false},
-      {{"--format=text", "--", "--max-errors"}, {"--max-errors"}, 100, Format::kText, diag::ColumnUnit::kByte, false},
-      {{"--format=json", "--column-unit=display"}, {"-"}, 100, Format::kJson, diag::ColumnUnit::kDisplay, false},
+       {"-"}, 0, Format::kText, diag::ColumnUnit::kByte, diag::Lang::kEnglish},
+      {{"--format=text", "--", "--max-errors"},
+       {"--max-errors"}, 100, Format::kText, diag::ColumnUnit::kByte, std::nullopt},
+      {{"--format=json", "--column-unit=display"}, {"-"}, 100, Format::kJson, diag::ColumnUnit::kDisplay, std::nullopt},
+      {{"--lang=zh", "--lang", "en"}, {"-"}, 100, Format::kText, diag::ColumnUnit::kByte, diag::Lang::kEnglish},
   };
   for (const auto& c : cases) {
     const ParsedCheckOptions parsed = ParseCheckOptions(c.args);
     EXPECT_EQ(parsed.error, "") << testing::PrintToString(c.args);
     EXPECT_TRUE(parsed.options.Diagnostics());
     EXPECT_EQ(parsed.options.format, c.format);
-    EXPECT_EQ(parsed.options.chinese, c.chinese);
+    EXPECT_EQ(parsed.options.lang, c.lang);
     EXPECT_EQ(parsed.options.max_errors, c.maxErrors);
     EXPECT_EQ(parsed.options.column_unit, c.unit);
     EXPECT_EQ(parsed.options.files, c.files);

@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "cli/check_command.h"
-#include "cli/fd_output.h"
+#include "cli/check_options.h"
+#include "cli/console_output.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -32,18 +34,19 @@ bool ColorTerminal(int fd) {
 
 }  // namespace
 
-int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err) {
-  FdOutput buffer(out_fd);
-  std::ostream out(&buffer);
+int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err,
+                    diag::Lang user_lang) {
+  const std::unique_ptr<FdOutput> buffer = StandardOutput(out_fd, ParseCheckOptions(args).options.PrintsUtf8());
+  std::ostream out(buffer.get());
   int status = 2;
   try {
-    status = RunCheckCommand(args, standardInput, out, err, ColorTerminal(out_fd));
+    status = RunCheckCommand(args, standardInput, out, err, ColorTerminal(out_fd), user_lang);
   } catch (const std::bad_alloc&) {
     err << "kestrine-check: out of memory\n";
     status = 2;
   }
   out.flush();
-  if (buffer.error() == 0) return status;
-  if (buffer.error() != EPIPE) err << "kestrine-check: write error: " << std::strerror(buffer.error()) << "\n";
+  if (buffer->error() == 0) return status;
+  if (buffer->error() != EPIPE) err << "kestrine-check: write error: " << std::strerror(buffer->error()) << "\n";
   return 2;
 }

@@ -8,6 +8,9 @@
 //    quietly, with status 2.
 //  - Memory running out anywhere prints "kestrine-check: out of memory" and
 //    gives status 2 (inputs that run out of memory on their own are named).
+//  - UTF-8 text for a Windows console is written as characters
+//    (console_output.h).
+// `user_lang` is the messages' language unless --lang says.
 #pragma once
 
 #include <cstdio>
@@ -15,4 +18,7 @@
 #include <string>
 #include <vector>
 
-int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err);
+#include "diagnostics/messages.h"
+
+int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err,
+                    diag::Lang user_lang = diag::Lang::kEnglish);

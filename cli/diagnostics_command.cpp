@@ -30,7 +30,7 @@ const char* StatusWord(FileCheck::State state) {
 class DiagnosticsRun {
  public:
   DiagnosticsRun(const CheckOptions& options, bool color, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), err_(err), writer_(MakeDiagnosticsWriter(options, color, out)) {}
+      : out_(out), err_(err), writer_(MakeDiagnosticsWriter(options, color, out)) {}
 
   // False when writing failed and the run must stop.
   bool Hand(const InputFile& input, const FileCheck& check) {
@@ -47,19 +47,15 @@ class DiagnosticsRun {
       }
       return static_cast<bool>(out_);
     }
+    // CheckFile kept the first --max-errors problems of the file and counted the rest.
     problems_ = problems_ || !check.found.empty();
     writer_->BeginFile(name, check.text);
     for (const diag::Diagnostic& d : check.found) {
-      if (options_.max_errors != 0 && shown_ >= options_.max_errors) {
-        ++omitted_;
-        continue;
-      }
       writer_->Write(d);
-      ++shown_;
       if (!out_) return false;
     }
+    writer_->EndFile(check.left_out);
     omitted_ += check.left_out;
-    writer_->EndFile();
     return static_cast<bool>(out_);
   }
 
@@ -71,13 +67,11 @@ class DiagnosticsRun {
   }
 
  private:
-  const CheckOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<DiagnosticsWriter> writer_;
   bool problems_ = false;
   bool unreadable_ = false;
-  std::size_t shown_ = 0;
   std::size_t omitted_ = 0;
 };
 

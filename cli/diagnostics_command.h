@@ -2,7 +2,8 @@
 // the chosen format (text lines, JSON, GitHub annotations or one SARIF log),
 // to `out`, in input order (files are checked `options.jobs` at a time, and
 // what is printed is the same for any number), at most options.max_errors
-// problems (0: all) and then a word on how many were left out. Unreadable
+// problems of each file (0: all), each file that had more followed by a
+// word on how many of its problems were left out. Unreadable
 // and binary inputs are named on `err` (and in the formats that can say
 // so); skipped ones are noted there. Stops early when `out` fails. Returns
 // the exit status: 0 every input is clean, 1 some input has a problem, 2

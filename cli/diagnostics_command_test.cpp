@@ -66,12 +66,12 @@ TEST_F(DiagnosticsCommandTest, MaxErrorsLeavesTheRestOutAndSaysHowMany) {
   EXPECT_EQ(out_,
             "<stdin>:1:1: error: '(' opened here is never closed\n"
             "<stdin>:1:2: error: '(' opened here is never closed\n"
-            "kestrine-check: 5 more problems not shown (--max-errors=2)\n");
+            "kestrine-check: <stdin>: 5 more problems not shown (--max-errors=2)\n");
   EXPECT_EQ(Run({"--no-source", "--max-errors=0"}, std::string(150, '(')), 1);
   EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 150);
   EXPECT_EQ(Run({"--no-source"}, std::string(150, '(')), 1);  // 100 by default
   EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 101);
-  EXPECT_NE(out_.find("50 more problems not shown (--max-errors=100)"), std::string::npos);
+  EXPECT_NE(out_.find("<stdin>: 50 more problems not shown (--max-errors=100)"), std::string::npos);
 }
 
 TEST_F(DiagnosticsCommandTest, GithubAnnotationsAndDisplayColumns) {
@@ -80,7 +80,7 @@ TEST_F(DiagnosticsCommandTest, GithubAnnotationsAndDisplayColumns) {
   EXPECT_EQ(Run({"--format=github", "--max-errors=1"}, "))"), 1);
   EXPECT_EQ(out_,
             "::error file=<stdin>,line=1,col=1,endColumn=2,title=kestrine-check::unmatched ')'\n"
-            "::warning title=kestrine-check::1 more problem not shown (--max-errors=1)\n");
+            "::warning file=<stdin>,title=kestrine-check::<stdin>: 1 more problem not shown (--max-errors=1)\n");
 }
 
 TEST_F(DiagnosticsCommandTest, SarifRecordsUnreadInputs) {

@@ -21,9 +21,7 @@ namespace {
 
 const char kProgram[] = "kestrine-check";
 
-diag::Lang LangOf(const CheckOptions& options) {
-  return options.chinese ? diag::Lang::kChinese : diag::Lang::kEnglish;
-}
+diag::Lang LangOf(const CheckOptions& options) { return options.lang.value_or(diag::Lang::kEnglish); }
 
 // Compiler-style lines, or GitHub Actions annotations.
 class LineWriter : public DiagnosticsWriter {
@@ -46,6 +44,16 @@ class LineWriter : public DiagnosticsWriter {
     }
   }
 
+  void EndFile(std::size_t omitted) override {
+    if (omitted == 0) return;
+    const std::string text = OmittedText(name_, omitted, max_errors_);
+    if (github_) {
+      out_ << diag::GithubFileCommand("warning", name_, text);
+    } else {
+      out_ << diag::ProgramLine(kProgram, text, style_.color);
+    }
+  }
+
   void Unreadable(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
     if (github_) out_ << diag::GithubFileCommand("error", name, name + ": " + reason);
   }
@@ -54,15 +62,7 @@ class LineWriter : public DiagnosticsWriter {
     if (github_) out_ << diag::GithubFileCommand("notice", name, name + ": " + reason);
   }
 
-  void Finish(std::size_t omitted, bool /*successful*/) override {
-    if (omitted == 0) return;
-    const std::string text = OmittedText(omitted, max_errors_);
-    if (github_) {
-      out_ << "::warning title=kestrine-check::" << diag::GithubMessage(text) << "\n";
-    } else {
-      out_ << diag::ProgramLine(kProgram, text, style_.color);
-    }
-  }
+  void Finish(std::size_t /*omitted*/, bool /*successful*/) override {}
 
  private:
   std::ostream& out_;
@@ -84,7 +84,7 @@ class JsonWriter : public DiagnosticsWriter {
   }
   void BeginFile(const std::string& name, std::string_view text) override { log_.BeginFile(name, text); }
   void Write(const diag::Diagnostic& d) override { log_.AddProblem(d); }
-  void EndFile() override { log_.EndFile(); }
+  void EndFile(std::size_t omitted) override { log_.EndFile(omitted); }
   void Unreadable(const std::string& name, const std::string& status, const std::string& reason) override {
     log_.OtherFile(name, status, reason);
   }
@@ -127,29 +127,33 @@ class SarifWriter : public DiagnosticsWriter {
     log_.Begin();
   }
 
-  void BeginFile(const std::string& name, std::string_view text) override { log_.BeginFile(LoggedPath(name), text); }
+  void BeginFile(const std::string& name, std::string_view text) override {
+    name_ = name;
+    log_.BeginFile(LoggedPath(name), text);
+  }
   void Write(const diag::Diagnostic& d) override { log_.AddResult(d); }
+  void EndFile(std::size_t omitted) override {
+    if (omitted > 0) notifications_.push_back({false, LoggedPath(name_), OmittedText(name_, omitted, max_errors_)});
+  }
   void Unreadable(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
     notifications_.push_back({true, LoggedPath(name), name + ": " + reason});
   }
   void Skipped(const std::string& name, const std::string& /*status*/, const std::string& reason) override {
     notifications_.push_back({false, LoggedPath(name), name + ": " + reason});
   }
-  void Finish(std::size_t omitted, bool successful) override {
-    if (omitted > 0) notifications_.push_back({false, "", OmittedText(omitted, max_errors_)});
-    log_.Finish(notifications_, successful);
-  }
+  void Finish(std::size_t /*omitted*/, bool successful) override { log_.Finish(notifications_, successful); }
 
  private:
   diag::SarifLog log_;
   std::size_t max_errors_;
+  std::string name_;
   std::vector<diag::SarifNotification> notifications_;
 };
 
 }  // namespace
 
-std::string OmittedText(std::size_t omitted, std::size_t max_errors) {
-  return std::to_string(omitted) + (omitted == 1 ? " more problem" : " more problems") +
+std::string OmittedText(const std::string& name, std::size_t omitted, std::size_t max_errors) {
+  return name + ": " + std::to_string(omitted) + (omitted == 1 ? " more problem" : " more problems") +
          " not shown (--max-errors=" + std::to_string(max_errors) + ")";
 }
 

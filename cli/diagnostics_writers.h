@@ -22,19 +22,23 @@ class DiagnosticsWriter {
   // its results, which follow, and EndFile.
   virtual void BeginFile(const std::string& name, std::string_view text) = 0;
   virtual void Write(const diag::Diagnostic& d) = 0;
-  virtual void EndFile() {}
+  // The file's end: `omitted` more of its problems were left out by
+  // --max-errors (which counts each file's problems on its own); a format
+  // says so right there.
+  virtual void EndFile(std::size_t omitted) = 0;
   // An input that was not read, or is binary (the reason is also on
   // standard error); it fails the run.
   virtual void Unreadable(const std::string& name, const std::string& status, const std::string& reason) = 0;
   // An input left out on purpose (binary in a walk, switched off); noted on
   // standard error too.
   virtual void Skipped(const std::string& name, const std::string& status, const std::string& reason) = 0;
-  // The end: `omitted` problems were left out by --max-errors.
+  // The end: `omitted` problems in all were left out by --max-errors.
   virtual void Finish(std::size_t omitted, bool successful) = 0;
 };
 
 // `color`: whether the text format is coloured (the --color choice, made).
 std::unique_ptr<DiagnosticsWriter> MakeDiagnosticsWriter(const CheckOptions& options, bool color, std::ostream& out);
 
-// The line that says how many problems --max-errors left out.
-std::string OmittedText(std::size_t omitted, std::size_t max_errors);
+// What is said of a file whose last `omitted` problems --max-errors left
+// out: "NAME: 3 more problems not shown (--max-errors=100)".
+std::string OmittedText(const std::string& name, std::size_t omitted, std::size_t max_errors);

@@ -1,7 +1,9 @@
 // A stream buffer that writes to a file descriptor and remembers why the
 // first write failed (errno), so that kestrine-check can say so: a full
 // disk, a closed descriptor or a reader that went away (EPIPE, when SIGPIPE
-// is ignored). After a failure every further write fails at once.
+// is ignored). After a failure every further write fails at once. A
+// subclass may send the bytes elsewhere (WriteAll); it must sync() in its
+// own destructor, since the one here drains only to its own WriteAll.
 #pragma once
 
 #include <streambuf>
@@ -21,10 +23,16 @@ class FdOutput : public std::streambuf {
   std::streamsize xsputn(const char* data, std::streamsize size) override;
   int sync() override;
 
+  // Writes `size` bytes to the descriptor; false (and error() set) on failure.
+  virtual bool WriteAll(const char* data, std::size_t size);
+  // Records a failure (an errno value), when none was recorded before.
+  void Fail(int error) {
+    if (error_ == 0) error_ = error;
+  }
+
  private:
   // Writes everything buffered; false on failure.
   bool Drain();
-  bool WriteAll(const char* data, std::size_t size);
 
   int fd_;
   int error_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/check_process.h"
+#include "diagnostics/process_language.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCheckProcess(args, stdin, 1, std::cerr);
+    return RunCheckProcess(args, stdin, 1, std::cerr, diag::UserLang(diag::ProcessLanguageSettings()));
   } catch (const std::bad_alloc&) {
     std::fputs("kestrine-check: out of memory\n", stderr);
     return 2;

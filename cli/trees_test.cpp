@@ -107,11 +107,11 @@ TEST_F(TreesTest, FilesFromALineOrNulSeparatedList) {
 TEST_F(TreesTest, EveryNumberOfJobsPrintsTheSameBytes) {
   for (int i = 0; i < 40; ++i) Put("many/f" + std::to_string(100 + i) + ".c", std::string(i % 3, '(') + "x;\n");
   for (const char* format : {"--format=text", "--format=json", "--format=sarif", "--format=github"}) {
-    EXPECT_EQ(Run({format, "-j1", "--max-errors=30", root_}), 1);
+    EXPECT_EQ(Run({format, "-j1", "--max-errors=1", root_}), 1);
     const std::string one = out_;
     const std::string oneErr = err_;
     for (const char* jobs : {"-j2", "-j7", "-j0"}) {
-      EXPECT_EQ(Run({format, jobs, "--max-errors=30", root_}), 1);
+      EXPECT_EQ(Run({format, jobs, "--max-errors=1", root_}), 1);
       EXPECT_EQ(out_, one) << format << " " << jobs;
       EXPECT_EQ(err_, oneErr) << format << " " << jobs;
     }

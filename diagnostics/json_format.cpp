@@ -79,7 +79,9 @@ void JsonLog::AddProblem(const Diagnostic& d) {
   out_ << Dumped(problem, "        ");
 }
 
-void JsonLog::EndFile() { out_ << (first_problem_ ? "]\n    }" : "\n      ]\n    }"); }
+void JsonLog::EndFile(std::size_t omitted) {
+  out_ << (first_problem_ ? "]" : "\n      ]") << ",\n      \"omitted\": " << omitted << "\n    }";
+}
 
 void JsonLog::OtherFile(std::string_view path, std::string_view status, std::string_view message) {
   Separate(first_file_, "    ");
@@ -99,7 +101,7 @@ std::string FormatJson(std::string_view path, std::string_view text, const std::
   log.Begin();
   log.BeginFile(path, text);
   for (const Diagnostic& d : diagnostics) log.AddProblem(d);
-  log.EndFile();
+  log.EndFile(0);
   log.Finish(0, true);
   return out.str();
 }

@@ -1,10 +1,13 @@
 // Diagnostics as one JSON document, for scripts (as gcc's
 // -fdiagnostics-format=json is for gcc's):
 //   {"tool": {"name": "kestrine-check", "version": ...},
-//    "files": [{"path": ..., "status": "checked", "problems": [PROBLEM...]},
+//    "files": [{"path": ..., "status": "checked", "problems": [PROBLEM...],
+//               "omitted": N},
 //              {"path": ..., "status": "unreadable" | "binary" | "skipped",
 //               "message": ...}, ...],
 //    "omitted": N, "successful": true | false}
+// A checked file's "omitted" counts its problems that were left out (by
+// --max-errors); the document's is the sum over the files.
 // PROBLEM: {"rule": the SARIF rule id, "severity": "error", "message": ...,
 //   "location": LOC, "related": [{"message": ..., "location": LOC}...],
 //   "confidence": "high" (only for a guess), "fixes": [{"title": "Insert '}'",
@@ -39,7 +42,8 @@ class JsonLog {
   // A file that was checked; its problems follow; `text` must outlive them.
   void BeginFile(std::string_view path, std::string_view text);
   void AddProblem(const Diagnostic& d);
-  void EndFile();
+  // The file's end; `omitted` more problems of it were left out.
+  void EndFile(std::size_t omitted);
   // A file that was not checked: `status` is "unreadable", "binary" or "skipped".
   void OtherFile(std::string_view path, std::string_view status, std::string_view message);
   void Finish(std::size_t omitted, bool successful);

@@ -42,16 +42,23 @@ TEST(JsonFormat, ProblemsWithPlacesRelatedPlacesAndTheFix) {
   EXPECT_EQ(j["successful"], true);
 }
 
-TEST(JsonFormat, CleanAndUncheckedFilesAndNamesThatAreNotUtf8) {
+TEST(JsonFormat, CleanCutAndUncheckedFilesAndNamesThatAreNotUtf8) {
   std::ostringstream out;
   JsonLog log(out, Lang::kEnglish, ColumnUnit::kByte, "1");
   log.Begin();
   log.BeginFile("ok.c", "f();");
-  log.EndFile();
+  log.EndFile(0);
   log.OtherFile("\xD6\xD0.c", "binary", "binary file (NUL byte at offset 3), not checked");
+  log.BeginFile("cut.c", "f(;");
+  log.AddProblem(Diagnose("f(;")[0]);
+  log.EndFile(2);
   log.Finish(2, false);
   const nlohmann::json j = nlohmann::json::parse(out.str());
   EXPECT_EQ(j["files"][0]["problems"], nlohmann::json::array());
+  EXPECT_EQ(j["files"][0]["omitted"], 0);
+  EXPECT_FALSE(j["files"][1].contains("omitted"));
+  EXPECT_EQ(j["files"][2]["problems"].size(), 1u);
+  EXPECT_EQ(j["files"][2]["omitted"], 2);
   EXPECT_EQ(j["files"][1]["path"], "\xEF\xBF\xBD\xEF\xBF\xBD.c");
   EXPECT_EQ(j["files"][1]["status"], "binary");
   EXPECT_EQ(j["omitted"], 2);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "diagnostics/process_language.h"
 #include "kestrine_version.h"
 #include "lsp/server_loop.h"
 
@@ -36,5 +37,5 @@ int main(int argc, char** argv) {
     }
   }
   lsp::ReuseLargeBlocks();
-  return lsp::RunServerLoop(0, 1);
+  return lsp::RunServerLoop(0, 1, diag::UserLang(diag::ProcessLanguageSettings()));
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "diagnostics/message_language.h"
 #include "kestrine_version.h"
 
 namespace lsp {
@@ -13,14 +14,12 @@ namespace {
 
 bool IsId(const nlohmann::json& id) { return id.is_number_integer() || id.is_string(); }
 
-// The client's locale ("zh", "zh-CN", "zh_TW" ...) asks for Chinese.
-diag::Lang LangOfLocale(const nlohmann::json& params) {
+// The client's locale ("zh", "zh-CN", "zh_TW" ...: Chinese; any other:
+// English); `otherwise` when it names none.
+diag::Lang LangOfLocale(const nlohmann::json& params, diag::Lang otherwise) {
   const auto it = params.find("locale");
-  if (it == params.end() || !it->is_string()) return diag::Lang::kEnglish;
-  const std::string locale = it->get<std::string>();
-  const bool zh = locale.size() >= 2 && (locale[0] == 'z' || locale[0] == 'Z') && (locale[1] == 'h' || locale[1] == 'H') &&
-                  (locale.size() == 2 || locale[2] == '-' || locale[2] == '_');
-  return zh ? diag::Lang::kChinese : diag::Lang::kEnglish;
+  if (it == params.end() || !it->is_string()) return otherwise;
+  return diag::IsChineseLocale(it->get_ref<const std::string&>()) ? diag::Lang::kChinese : diag::Lang::kEnglish;
 }
 
 // UTF-8 when the client offers it, else the protocol's UTF-16.
@@ -132,7 +131,7 @@ void Server::HandleNotification(const std::string& method, const nlohmann::json&
 
 nlohmann::json Server::Initialize(const nlohmann::json& params) {
   encoding_ = EncodingOffered(params);
-  lang_ = LangOfLocale(params);
+  lang_ = LangOfLocale(params, user_lang_);
   state_ = State::kRunning;
   constexpr int kIncrementalSync = 2;
   return {

@@ -14,6 +14,10 @@
 // before the next request is answered and at the end of each batch of
 // messages (a closed document's are cleared).
 //
+// Language: the messages are in Chinese when initialize's `locale` is
+// Chinese, in English when it is another; without a `locale`, in the
+// language the server was started with (the user's, message_language.h).
+//
 // Requests: initialize, shutdown, textDocument/codeAction (the fixes of the
 // diagnostics on the lines of its range). Anything else is
 // MethodNotFound; unknown notifications are ignored. A message that is not
@@ -54,7 +58,9 @@ class Server {
  public:
   // `send` writes one message to the client.
   using Send = std::function<void(const nlohmann::json&)>;
-  explicit Server(Send send) : send_(std::move(send)) {}
+  // `user_lang`: the messages' language for a client that names no locale.
+  explicit Server(Send send, diag::Lang user_lang = diag::Lang::kEnglish)
+      : send_(std::move(send)), user_lang_(user_lang), lang_(user_lang) {}
 
   // Handles messages that arrived together, in order, then publishes the
   // diagnostics of the documents they changed.
@@ -91,7 +97,8 @@ class Server {
   State state_ = State::kWaiting;
   bool shut_down_ = false;
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
-  diag::Lang lang_ = diag::Lang::kEnglish;
+  diag::Lang user_lang_;
+  diag::Lang lang_;
   OpenDocuments documents_;
 };
 

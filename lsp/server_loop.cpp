@@ -65,11 +65,13 @@ void ReuseLargeBlocks() {
 #endif
 }
 
-int RunServerLoop(int in_fd, int out_fd) {
+int RunServerLoop(int in_fd, int out_fd, diag::Lang user_lang) {
   bool output_gone = false;
-  Server server([&](const nlohmann::json& message) {
-    if (!output_gone && !WriteAll(out_fd, FrameMessage(message))) output_gone = true;
-  });
+  Server server(
+      [&](const nlohmann::json& message) {
+        if (!output_gone && !WriteAll(out_fd, FrameMessage(message))) output_gone = true;
+      },
+      user_lang);
   MessageReader reader;
   std::vector<char> chunk(1 << 16);
   while (!server.exited() && !output_gone) {

@@ -7,16 +7,19 @@
 // message the server sends to `out_fd`, framed. Returns the process's exit
 // status: the server's after `exit`; when the client goes away (end of
 // input, or output that cannot be written) 0 if it had asked for shutdown,
-// else 1.
+// else 1. `user_lang` is the messages' language for a client that names no
+// locale (server.h).
 #pragma once
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "diagnostics/messages.h"
+
 namespace lsp {
 
-int RunServerLoop(int in_fd, int out_fd);
+int RunServerLoop(int in_fd, int out_fd, diag::Lang user_lang);
 
 // Asks the C library (glibc) to keep the memory of large freed blocks for
 // the next ones instead of returning it to the system: every change of a

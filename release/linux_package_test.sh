@@ -44,7 +44,7 @@ dpkg --root="$root" -s kestrine-check | grep -q '^Status: install ok installed' 
 [ "$("$root/usr/bin/kestrine-check" --version)" = "kestrine-check $version" ] || fail "the installed program's version"
 printf 'int f(void) {\n    if (x) {\n        y();\n    return 0;\n}\n' >"$work/lost.c"
 status=0
-"$root/usr/bin/kestrine-check" --no-source "$work/lost.c" >"$work/out.txt" || status=$?
+LC_ALL=C "$root/usr/bin/kestrine-check" --no-source "$work/lost.c" >"$work/out.txt" || status=$?
 [ "$status" = 1 ] && grep -q "lost.c:4:5: error: missing '}'" "$work/out.txt" || fail "the installed program's diagnosis"
 MANWIDTH=80 man -l "$root/usr/share/man/man1/kestrine-check.1.gz" 2>&1 | grep -q 'kestrine-check \[OPTIONS\]' ||
   fail "the installed man page"

@@ -3,7 +3,7 @@ complete -c kestrine-check -l format -x -a 'text json sarif github' -d 'Output f
 complete -c kestrine-check -l color -f -a 'auto always never' -d 'Colour the text'
 complete -c kestrine-check -l no-source -d 'No source lines, carets and fix-its'
 complete -c kestrine-check -l lang -x -a 'en zh' -d 'Language of the messages'
-complete -c kestrine-check -l max-errors -x -d 'Show at most N problems'
+complete -c kestrine-check -l max-errors -x -d 'Show at most N problems of each file'
 complete -c kestrine-check -l column-unit -x -a 'byte display' -d 'Unit of the columns'
 complete -c kestrine-check -l diagnostics -d 'The diagnostics (the default)'
 complete -c kestrine-check -l ext -x -d 'Extensions a folder walk takes'

@@ -5,9 +5,11 @@
 
 In each fenced block of the documents, a line "$ kestrine-check ARGS" is
 run (ARGS split as a shell splits them) from the repository's root, without
-a terminal and with NO_COLOR unset; the lines after it, up to the next line
-that begins with "$ " or the block's end, must be its standard output
-exactly. A following "$ echo $?" must show its exit status. Other commands
+a terminal, with NO_COLOR unset and with no locale (LC_ALL, LC_MESSAGES, LANG
+and LANGUAGE unset: English, whatever the machine's language), or with the
+variables that the line sets before the command ("$ LANG=zh_CN.UTF-8
+kestrine-check ARGS"); the lines after it, up to the next line that begins
+with "$ " or the block's end, must be its standard output exactly. A following "$ echo $?" must show its exit status. Other commands
 in the blocks (gcc, make) are not run. Fails, showing the difference, when
 an example and the program disagree, and when a document has no example.
 """
@@ -33,13 +35,31 @@ def blocks(text):
             lines.append(line)
 
 
+def command_of(line):
+    """The variables and arguments of a line "$ [NAME=VALUE...] kestrine-check ARGS", or None."""
+    if not line.startswith("$ "):
+        return None
+    try:
+        words = shlex.split(line[2:])
+    except ValueError:
+        return None
+    variables = {}
+    while words and "=" in words[0] and words[0] != "kestrine-check":
+        name, value = words.pop(0).split("=", 1)
+        variables[name] = value
+    if not words or words[0] != "kestrine-check":
+        return None
+    return variables, words[1:]
+
+
 def examples(text):
     for start, lines in blocks(text):
         i = 0
         while i < len(lines):
             line = lines[i]
             i += 1
-            if not line.startswith("$ kestrine-check"):
+            command = command_of(line)
+            if command is None:
                 continue
             shown = []
             while i < len(lines) and not lines[i].startswith("$ "):
@@ -49,22 +69,23 @@ def examples(text):
             if i < len(lines) and lines[i] == "$ echo $?" and i + 1 < len(lines):
                 status = int(lines[i + 1])
                 i += 2
-            yield start + i, line[2:], shown, status
+            variables, args = command
+            yield start + i, line[2:], variables, args, shown, status
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
     docs = sys.argv[2:] or DEFAULT_DOCS
-    env = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    unset = ("NO_COLOR", "LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
+    base = {k: v for k, v in os.environ.items() if k not in unset}
     failures = 0
     for doc in docs:
         count = 0
         with open(os.path.join(ROOT, doc), encoding="utf-8") as f:
             text = f.read()
-        for line, command, shown, status in examples(text):
+        for line, command, variables, args, shown, status in examples(text):
             count += 1
-            args = shlex.split(command)[1:]
-            run = subprocess.run([program] + args, cwd=ROOT, env=env, stdout=subprocess.PIPE,
+            run = subprocess.run([program] + args, cwd=ROOT, env=dict(base, **variables), stdout=subprocess.PIPE,
                                  stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
             printed = run.stdout.decode("utf-8").split("\n")
             if printed and printed[-1] == "":

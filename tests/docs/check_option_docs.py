@@ -44,7 +44,7 @@ def main():
         failures.append("%s is in the man page but not in --help" % option)
     warnings = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", os.path.join(INSTALL, "kestrine-check.1")],
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                              env=dict(os.environ, MANWIDTH="80")).stderr.decode()
+                              env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")).stderr.decode()
     if warnings.strip():
         failures.append("man --warnings says:\n" + warnings)
     for failure in failures:

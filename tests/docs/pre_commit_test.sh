@@ -10,6 +10,10 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/kestrine-pre-commit.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 export PRE_COMMIT_HOME="$work/cache" HOME="$work/home"
+# kestrine-check speaks the user's language: English here, whatever the
+# machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 export GIT_AUTHOR_NAME=test GIT_AUTHOR_EMAIL=test@localhost GIT_COMMITTER_NAME=test GIT_COMMITTER_EMAIL=test@localhost
 mkdir -p "$work/bin" "$HOME"
 ln -s "$check" "$work/bin/kestrine-check"

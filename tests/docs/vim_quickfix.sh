@@ -7,6 +7,10 @@
 #   vim_quickfix.sh KESTRINE_CHECK
 set -euo pipefail
 check="$1"
+# kestrine-check speaks the user's language: English here, whatever the
+# machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/kestrine-vim.XXXXXX")"
 trap 'rm -rf "$work"' EXIT

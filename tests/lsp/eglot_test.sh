@@ -26,6 +26,10 @@ fi
 # One case a line: the original, the damaged copy, the deleted line's number.
 KESTRINE_EDITOR_CASES="$(python3 "$here/lost_brace_cases.py" "$work/files" "${@/#/$corpus/}")"
 export KESTRINE_EDITOR_CASES
+# Eglot names no locale to the server, which then speaks the user's
+# language: English here, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # No user configuration; Emacs' state (~/.emacs.d, the list of projects) in $work.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 # Batch mode neither activates the installed packages nor reads init.el: the

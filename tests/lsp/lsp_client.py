@@ -24,12 +24,21 @@ class ServerGone(Exception):
     pass
 
 
+# The variables that name the user's language, which the server speaks to a
+# client that names no locale.
+LANGUAGE_VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
+
+
 class Client:
-    def __init__(self, command, timeout=None):
+    def __init__(self, command, timeout=None, language=None):
+        """`language`: the language variables the server is started with (by
+        default none: English, whatever the machine's locale)."""
         # Wine started through an emulator takes long to start a program.
         self.timeout = timeout or float(os.environ.get("KESTRINE_LSP_TIMEOUT", "20"))
+        env = {k: v for k, v in os.environ.items() if k not in LANGUAGE_VARIABLES}
+        env.update(language or {})
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+                                        stderr=subprocess.PIPE, env=env)
         self.buffer = b""
         self.next_id = 1
         self.seen = []

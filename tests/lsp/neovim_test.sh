@@ -19,6 +19,10 @@ shift
 # One case a line: the original, the damaged copy, the deleted line's number.
 KESTRINE_EDITOR_CASES="$(python3 "$here/lost_brace_cases.py" "$work" "$@")"
 export KESTRINE_EDITOR_CASES
+# Neovim names no locale to the server, which then speaks the user's
+# language: English here, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # No user configuration, no swap files, no shada; Neovim's state in $work.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache"
 timeout 60 nvim --headless --clean -n -i NONE -c "luafile $setup" -c "luafile $here/neovim_test.lua" </dev/null

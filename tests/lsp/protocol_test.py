@@ -53,12 +53,17 @@ class ServerCase(unittest.TestCase):
         return self.client.diagnostics(uri)
 
 
+# The messages of docs/forgotten_brace.c's first problem.
+IN_ENGLISH = "missing '}' ('{' at 8:30 is never closed)"
+IN_CHINESE = "缺少 '}'（8:30 处的 '{' 始终没有闭合）"
+
+
 class Smoke(ServerCase):
     """What the Windows program is tried with under Wine too."""
 
     def test_lifecycle_and_a_forgotten_brace(self):
         c = self.client
-        result = c.initialize()["result"]
+        result = c.initialize({"locale": "en"})["result"]
         self.assertEqual(result["capabilities"]["positionEncoding"], "utf-16")
         self.assertEqual(result["serverInfo"]["name"], "kestrine-lsp")
         c.open(URI, FORGOTTEN)
@@ -66,9 +71,29 @@ class Smoke(ServerCase):
         first = diagnostics[0]
         self.assertEqual(first["range"]["start"], {"line": 10, "character": 4})
         self.assertEqual((first["severity"], first["source"], first["code"]), (1, "kestrine", "never-closed"))
-        self.assertEqual(first["message"], "missing '}' ('{' at 8:30 is never closed)")
+        self.assertEqual(first["message"], IN_ENGLISH)
         self.assertEqual(first["relatedInformation"][0]["location"]["range"]["start"], {"line": 7, "character": 29})
         self.assertEqual(c.finish(), 0)
+
+    # The server's environment, and what a client that names no locale gets.
+    # KESTRINE_LOCALE is the locale scripts/wine-env.sh gives Wine (its LC_ALL),
+    # for the Windows program.
+    LANGUAGES = [
+        ("a Chinese locale", {"LC_ALL": "zh_CN.UTF-8", "KESTRINE_LOCALE": "zh_CN.UTF-8"}, IN_CHINESE),
+        ("an English locale", {"LC_ALL": "en_US.UTF-8", "KESTRINE_LOCALE": "en_US.UTF-8"}, IN_ENGLISH),
+    ]
+
+    def test_without_a_locale_the_user_language(self):
+        for name, language, message in self.LANGUAGES:
+            with self.subTest(name):
+                client = Client(SERVER, language=language)
+                try:
+                    client.initialize()
+                    client.open(URI, FORGOTTEN)
+                    self.assertEqual(client.diagnostics(URI)["diagnostics"][0]["message"], message)
+                    self.assertEqual(client.finish(), 0)
+                finally:
+                    client.close()
 
 
 class Lifecycle(ServerCase):
@@ -164,8 +189,21 @@ class Documents(ServerCase):
 
     def test_messages_in_chinese_for_a_chinese_locale(self):
         first = self.opened(FORGOTTEN, params={"locale": "zh-CN"})["diagnostics"][0]
-        self.assertEqual(first["message"], "缺少 '}'（8:30 处的 '{' 始终没有闭合）")
+        self.assertEqual(first["message"], IN_CHINESE)
         self.assertIn("可信度：高", first["relatedInformation"][0]["message"])
+
+    def test_the_client_locale_over_the_user_language(self):
+        for language, locale, message in [({"LANG": "zh_CN.UTF-8"}, "en-US", IN_ENGLISH),
+                                          ({"LANG": "zh_CN.UTF-8"}, "fr", IN_ENGLISH),
+                                          ({"LC_ALL": "C"}, "zh-Hans", IN_CHINESE)]:
+            with self.subTest(locale):
+                client = Client(SERVER, language=language)
+                try:
+                    client.initialize({"locale": locale})
+                    client.open(URI, FORGOTTEN)
+                    self.assertEqual(client.diagnostics(URI)["diagnostics"][0]["message"], message)
+                finally:
+                    client.close()
 
     def test_a_huge_broken_document_gets_at_most_100_diagnostics(self):
         text = "int a;\n}\n" * 150_000  # 1.3 MB, 150 000 unmatched '}'
