@@ -196,6 +196,22 @@ TEST_F(FixTest, TheStatusBarsMenuAppliesTheRepair) {
   EXPECT_TRUE(StatusBecomes(kAllPaired));
 }
 
+// A text put into the box since the last diagnosis is diagnosed first: the
+// first press shows what the second applies.
+TEST_F(FixTest, ATextChangedSinceTheDiagnosisIsDiagnosedBeforeItIsFixed) {
+  OpenAndCheck(L"changed.c", "int f(void)\n{\n    return 0;\n}\n");
+  EXPECT_TRUE(StatusBecomes(kAllPaired));
+  const std::string numbered = NumberLines(kForgotten);
+  // Set as another program sets it (WM_SETTEXT): a multi-line box does not
+  // tell its parent, so no live diagnosis follows.
+  SetSource(numbered);
+  ASSERT_TRUE(PressCtrl(VK_OEM_PERIOD));
+  EXPECT_TRUE(StatusBecomes(L"第 7 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
+  EXPECT_EQ(Source(), numbered);
+  ASSERT_TRUE(PressCtrl(VK_OEM_PERIOD));
+  ASSERT_TRUE(SourceBecomes(NumberLines(kRepaired)));
+}
+
 // Without a diagnosis there is nothing to apply: the text stays as it is.
 TEST_F(FixTest, NothingToFixChangesNothing) {
   const std::string clean = "int f(void)\n{\n    return 0;\n}\n";
