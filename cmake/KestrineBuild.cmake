@@ -82,19 +82,20 @@ endfunction()
 # build, which ships kestrine.exe under a bound on its size
 # (app/CMakeLists.txt): at -O2 the compiler inlines and unrolls the building
 # of strings, the wording of messages and the handling of windows into many
-# copies, and -Os takes a fifth off the program. Code that passes over the
-# whole text (the engine, the text transformations and conversions, the C
-# scanner and matcher) keeps -O2, and so does the native build, where the
-# benchmarks run.
+# copies, and -Os on the code that calls this takes about 15% off the
+# program. Code that passes over the text (the engine, the text
+# transformations and conversions, the C scanner and matcher, lines and
+# columns) keeps -O2, and so does the native build, where the benchmarks run.
 #   kestrine_compile_for_size(TARGETS target ... [EXCEPT a.cpp ...])
 #   kestrine_compile_for_size(SOURCES a.cpp ...)
 # TARGETS: every source of the targets but those named after EXCEPT; SOURCES:
 # sources of the calling directory. Debug builds keep their -O0.
 #
-# Two other ways to shrink it do not work with this toolchain: --gc-sections
+# Two other ways to shrink it do little with this toolchain: --gc-sections
 # keeps nearly everything (the i386pe linker script keeps all of .eh_frame,
-# which refers to every function), and link-time optimisation with -Os makes
-# mingw-w64's gcc 12 fail with an internal compiler error.
+# which refers to every function), and link-time optimisation saves less than
+# -Os at -O2 and makes mingw-w64's gcc 12 fail with an internal compiler error
+# at -Os.
 function(kestrine_compile_for_size)
   cmake_parse_arguments(S "" "" "TARGETS;EXCEPT;SOURCES" ${ARGN})
   if(NOT WIN32)
