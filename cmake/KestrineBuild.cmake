@@ -74,6 +74,42 @@ endfunction()
 # code page 936 bytes. Only for sources that gcc compiles: clang has no such
 # option.
 function(kestrine_gbk_literals)
-  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES COMPILE_OPTIONS "-fexec-charset=GBK")
+  set_property(SOURCE ${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    APPEND PROPERTY COMPILE_OPTIONS "-fexec-charset=GBK")
+endfunction()
+
+# Compiles code whose speed does not matter for size (-Os) in the Windows
+# build, which ships kestrine.exe under a bound on its size
+# (app/CMakeLists.txt): at -O2 the compiler inlines and unrolls the building
+# of strings, the wording of messages and the handling of windows into many
+# copies, and -Os on the code that calls this takes about 15% off the
+# program. Code that passes over the text (the engine, the text
+# transformations and conversions, the C scanner and matcher, lines and
+# columns) keeps -O2, and so does the native build, where the benchmarks run.
+#   kestrine_compile_for_size(TARGETS target ... [EXCEPT a.cpp ...])
+#   kestrine_compile_for_size(SOURCES a.cpp ...)
+# TARGETS: every source of the targets but those named after EXCEPT; SOURCES:
+# sources of the calling directory. Debug builds keep their -O0.
+#
+# Two other ways to shrink it do little with this toolchain: --gc-sections
+# keeps nearly everything (the i386pe linker script keeps all of .eh_frame,
+# which refers to every function), and link-time optimisation saves less than
+# -Os at -O2 and makes mingw-w64's gcc 12 fail with an internal compiler error
+# at -Os.
+function(kestrine_compile_for_size)
+  cmake_parse_arguments(S "" "" "TARGETS;EXCEPT;SOURCES" ${ARGN})
+  if(NOT WIN32)
+    return()
+  endif()
+  set(sources ${S_SOURCES})
+  foreach(target IN LISTS S_TARGETS)
+    get_target_property(target_sources ${target} SOURCES)
+    list(APPEND sources ${target_sources})
+  endforeach()
+  if(S_EXCEPT)
+    list(REMOVE_ITEM sources ${S_EXCEPT})
+  endif()
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set_property(SOURCE ${sources} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+               APPEND PROPERTY COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
 endfunction()

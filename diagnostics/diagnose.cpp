@@ -257,7 +257,7 @@ void SortByPlace(std::vector<Diagnostic>* found) {
 // sorting the rest: a key of place and order found per problem picks them.
 void KeepFirst(std::vector<Diagnostic>* found, std::size_t count) {
   constexpr std::uint64_t kIndexBits = 32;
-  if (found->size() <= count || found->size() >> kIndexBits != 0) {
+  if (found->size() <= count || static_cast<std::uint64_t>(found->size()) >> kIndexBits != 0) {
     SortByPlace(found);
     if (found->size() > count) found->resize(count);
     return;

@@ -22,7 +22,7 @@
 #include "release/windows_probe.h"
 #include "tests/e2e/bounded_wait.h"
 #include "tests/e2e/kestrine_process.h"
-#include "tests/e2e/remote_window.h"
+#include "tests/e2e/text_wait.h"
 #include "text/line_numbering.h"
 
 namespace {
@@ -44,6 +44,15 @@ std::wstring InstallFolder() { return ShellFolder(CSIDL_PROGRAM_FILES) + L"\\kes
 std::wstring ShortcutPath() { return ShellFolder(CSIDL_COMMON_PROGRAMS) + L"\\kestrine.lnk"; }
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 std::wstring OpenCommand() { return Quoted(InstallFolder() + L"\\kestrine.exe") + L" \"%1\""; }
+
+// The installed files still in the install folder, for a message.
+std::wstring FilesLeft() {
+  std::wstring left;
+  for (const wchar_t* file : kInstalledFiles) {
+    if (FileExists(InstallFolder() + L"\\" + file)) left += std::wstring(left.empty() ? L"" : L", ") + file;
+  }
+  return left.empty() ? L"none of the installed files" : left;
+}
 
 std::string Narrow(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -143,26 +152,26 @@ TEST(ReleaseInstalled, OpenWithStartsTheWindowOnTheFile) {
 
   KestrineProcess program;
   ASSERT_TRUE(program.StartCommandLine(command_line, folder)) << program.Error();
-  EXPECT_TRUE(program.Running());
-  // The window opened the file: its source box shows the file numbered.
+  // The window opened the file: its source box shows the file numbered. This
+  // is the program's first start in the fresh prefix: Wine's first use of
+  // the box's fonts comes with it.
   const std::optional<std::string> bytes = FileBytes(file);
   ASSERT_TRUE(bytes.has_value());
-  const std::string numbered = NumberLines(*bytes);
-  EXPECT_TRUE(WaitFor([&] { return ReadGbk(program.Item(kSourceBox)) == numbered; }));
+  EXPECT_TRUE(TextArrives(program, kSourceBox, NumberLines(*bytes), kStartWait));
 }
 
 TEST(ReleaseInstalled, CheckerAnswersItsVersion) {
-  const auto run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-check.exe") + L" --version");
-  ASSERT_TRUE(run.has_value());
-  EXPECT_EQ(run->exit_code, 0u);
-  EXPECT_EQ(run->output, "kestrine-check " KESTRINE_VERSION "\n");
+  const ConsoleRun run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-check.exe") + L" --version");
+  ASSERT_TRUE(run.ended) << run.account;
+  EXPECT_EQ(run.exit_code, 0u);
+  EXPECT_EQ(run.output, "kestrine-check " KESTRINE_VERSION "\n");
 }
 
 TEST(ReleaseInstalled, LanguageServerAnswersItsVersion) {
-  const auto run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-lsp.exe") + L" --version");
-  ASSERT_TRUE(run.has_value());
-  EXPECT_EQ(run->exit_code, 0u);
-  EXPECT_EQ(run->output, "kestrine-lsp " KESTRINE_VERSION "\n");
+  const ConsoleRun run = RunConsoleProgram(Quoted(InstallFolder() + L"\\kestrine-lsp.exe") + L" --version");
+  ASSERT_TRUE(run.ended) << run.account;
+  EXPECT_EQ(run.exit_code, 0u);
+  EXPECT_EQ(run.output, "kestrine-lsp " KESTRINE_VERSION "\n");
 }
 
 // Uninstalls as Add/Remove Programs does, with the registered command, and /S.
@@ -173,10 +182,14 @@ class ReleaseUninstalled : public testing::Test {
   static void SetUpTestSuite() {
     const auto command = RegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, L"UninstallString");
     ASSERT_TRUE(command.has_value());
-    const auto run = RunConsoleProgram(*command + L" /S");
-    ASSERT_TRUE(run.has_value());
-    ASSERT_EQ(run->exit_code, 0u);
-    ASSERT_TRUE(WaitFor([] { return !FolderExists(InstallFolder()); }, 60s)) << "the install folder stays";
+    const ConsoleRun run = RunConsoleProgram(*command + L" /S");
+    ASSERT_TRUE(run.ended) << run.account;
+    ASSERT_EQ(run.exit_code, 0u) << run.account;
+    // The copy is a program's first start in this prefix too.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor([] { return !FolderExists(InstallFolder()); }, kStartWait))
+        << "after " << SecondsText(std::chrono::steady_clock::now() - started) << " the install folder stays, with "
+        << Narrow(FilesLeft());
   }
 };
 

@@ -24,14 +24,13 @@ finish() {
 trap finish EXIT
 kestrine_wine_session_start
 
-# Output through a file, as in wine-run.sh: Wine's services must not hold ours.
+# Output through a file, shown as it comes (kestrine_wine_shown, wine-env.sh).
 out="$work/output.txt"
 step() {
   local status=0
   echo "release_test: $1" >&2
   shift
-  wine "$@" </dev/null >"$out" 2>&1 || status=$?
-  cat "$out"
+  kestrine_wine_shown "$out" "$@" || status=$?
   return "$status"
 }
 step "a fresh system" "$tests" --gtest_filter='ReleaseBeforeInstall.*'

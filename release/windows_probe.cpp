@@ -3,6 +3,7 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,11 +156,15 @@ std::wstring ShortcutTarget(const std::wstring& shortcut) {
   return target;
 }
 
-std::optional<ConsoleRun> RunConsoleProgram(std::wstring command_line, DWORD limit_ms) {
+ConsoleRun RunConsoleProgram(std::wstring command_line, std::chrono::milliseconds limit) {
+  ConsoleRun run;
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   Handle read_end;
   Handle write_end;
-  if (!CreatePipe(read_end.Out(), write_end.Out(), &inherit, 0)) return std::nullopt;
+  if (!CreatePipe(read_end.Out(), write_end.Out(), &inherit, 0)) {
+    run.account = "no pipe for its output, error " + std::to_string(GetLastError());
+    return run;
+  }
   SetHandleInformation(read_end.get(), HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -170,13 +175,14 @@ std::optional<ConsoleRun> RunConsoleProgram(std::wstring command_line, DWORD lim
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
                       &startup, &process)) {
-    return std::nullopt;
+    run.account = "it did not start, error " + std::to_string(GetLastError());
+    return run;
   }
   write_end.Close();
   // Read while the program runs, without waiting for the pipe's end: a
   // program it started (Wine's explorer, say) may hold the pipe open for good.
-  ConsoleRun run;
-  const ULONGLONG deadline = GetTickCount64() + limit_ms;
+  const ULONGLONG started = GetTickCount64();
+  const ULONGLONG deadline = started + static_cast<ULONGLONG>(limit.count());
   bool ended = false;
   for (;;) {
     ended = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
@@ -193,6 +199,10 @@ std::optional<ConsoleRun> RunConsoleProgram(std::wstring command_line, DWORD lim
   if (!ended) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  if (!ended) return std::nullopt;
+  run.ended = ended;
+  const std::string ran = SecondsText(std::chrono::milliseconds(GetTickCount64() - started));
+  run.account = (ended ? "it ended after " + ran + " with exit code " + std::to_string(run.exit_code)
+                       : "it still ran after " + ran + " and was ended") +
+                ", having written \"" + run.output + "\"";
   return run;
 }

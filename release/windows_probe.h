@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+
+#include "tests/e2e/bounded_wait.h"
 
 // A string value (REG_SZ or REG_EXPAND_SZ, unexpanded) of `root`\`key`;
 // `name` nullptr is the key's default value.
@@ -31,10 +34,13 @@ std::optional<std::string> FileBytes(const std::wstring& path);
 std::wstring ShortcutTarget(const std::wstring& shortcut);
 
 struct ConsoleRun {
-  DWORD exit_code = 0;
-  std::string output;  // standard output and standard error, as bytes
+  bool ended = false;   // false: it could not start, or still ran at the limit
+  DWORD exit_code = 0;  // when it ended
+  std::string output;   // standard output and standard error, as bytes
+  std::string account;  // how the run went, for a test's message
 };
 // Runs `command_line` (the program is its first word) and waits up to
-// `limit_ms` for it to end; nullopt when it could not start or did not end.
-// The output is what the program wrote until it ended.
-std::optional<ConsoleRun> RunConsoleProgram(std::wstring command_line, DWORD limit_ms = 60000);
+// `limit` for it to end. The output is what the program wrote until it
+// ended, or until the limit; `account` says whether it started, how long it
+// ran, how it ended and what it wrote.
+ConsoleRun RunConsoleProgram(std::wstring command_line, std::chrono::milliseconds limit = kStartWait);

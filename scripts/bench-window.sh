@@ -22,9 +22,18 @@ bash "$repo/scripts/fetch-corpus.sh"
 corpus="${KESTRINE_CORPUS_DIR:-$HOME/.cache/kestrine/corpus}"
 largest="$(echo "$sizes" | tr ' ' '\n' | sort -n | tail -n 1)"
 all="$work/real_c_all.c"
-cut -f6 "$corpus/MANIFEST" | while read -r folder; do
-  find "$folder" -name '*.c' -type f | LC_ALL=C sort
-done | xargs cat | head -c "$largest" >"$all"
+# head ends the pipe once it has its bytes, and cat dies of it: that is no
+# failure, but too short a corpus is.
+(
+  set +o pipefail
+  cut -f6 "$corpus/MANIFEST" | while read -r folder; do
+    find "$folder" -name '*.c' -type f | LC_ALL=C sort
+  done | xargs cat 2>/dev/null | head -c "$largest" >"$all"
+)
+if [ "$(stat -c %s "$all")" -lt "$largest" ]; then
+  echo "bench-window: the corpus' .c files hold fewer than $largest bytes" >&2
+  exit 1
+fi
 files=()
 for size in $sizes; do
   head -c "$size" "$all" >"$work/real_c_$size.c"

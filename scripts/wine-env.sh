@@ -95,7 +95,22 @@ kestrine_wine_session_start() {
       rm -f "$fd_file"
       setsid Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$fd_file" 9>&- </dev/null >/dev/null 2>&1 &
       xvfb_pid=$!
-      for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
+      # Until Xvfb names its display, as long as it runs (up to two minutes:
+      # a loaded machine).
+      local waited=0
+      while [ ! -s "$fd_file" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$waited" -lt 1200 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+      done
+      if [ ! -s "$fd_file" ]; then
+        local state="still running"
+        kill -0 "$xvfb_pid" 2>/dev/null || state="ended"
+        echo "wine: Xvfb named no display within $((waited / 10)) s ($state)" >&2
+        kill "$xvfb_pid" 2>/dev/null || true
+        flock -u 9
+        exec 9>&-
+        return 1
+      fi
       export DISPLAY=":$(head -n1 "$fd_file")"
     fi
     printf 'export DISPLAY=%q\nKESTRINE_XVFB_PID=%q\n' "$DISPLAY" "$xvfb_pid" >"$kestrine_session_file"
@@ -118,6 +133,26 @@ kestrine_wine_session_start() {
   setsid wine wineboot 9>&- </dev/null >/dev/null 2>&1 || true
   flock -u 9
   exec 9>&-
+}
+
+# Runs `wine ARGS...` with its output going through the file OUT, which is
+# shown as it grows: Wine's services, which the first program of a session
+# starts, would otherwise inherit our standard output and keep whoever reads
+# it (CTest, CI) waiting long after the program has exited; and a run that
+# CTest's time limit cuts short still shows how far it got. Returns wine's
+# status.
+#   kestrine_wine_shown OUT ARGS...
+kestrine_wine_shown() {
+  local out="$1" status=0 wine_pid tail_pid
+  shift
+  : >"$out"
+  wine "$@" </dev/null >"$out" 2>&1 &
+  wine_pid=$!
+  tail -n +1 -s 0.2 -f --pid="$wine_pid" "$out" &
+  tail_pid=$!
+  wait "$wine_pid" || status=$?
+  wait "$tail_pid" || true
+  return "$status"
 }
 
 kestrine_wine_session_stop() {

@@ -75,7 +75,7 @@ TEST_F(KestrineTest, F8GoesThroughTheDiagnosesAndShiftF8Back) {
   for (const auto& step : steps) {
     SCOPED_TRACE(step.line);
     ASSERT_TRUE(PressChord(Dialog(), source, step.keys));
-    EXPECT_TRUE(WaitFor([&] { return Status(kDiagnosisPart) == step.status; })) << GbkForDisplay(ToGbk(Status(kDiagnosisPart)));
+    EXPECT_TRUE(StatusArrives(kDiagnosisPart, step.status));
     EXPECT_TRUE(LineSelected(source, numbered, step.line));
   }
   EXPECT_EQ(Source(), numbered);
@@ -103,11 +103,11 @@ TEST_F(KestrineTest, TheCaretsPlaceFollowsTheCaret) {
   ASSERT_TRUE(FocusControl(Dialog(), source));
   ASSERT_TRUE(SendBounded(source, EM_SETSEL, 8, 8));  // just after "2."
   PostKey(source, VK_RIGHT);
-  EXPECT_TRUE(WaitFor([&] { return Status(kCaretPart) == L"第 2 行，第 2 列"; })) << GbkForDisplay(ToGbk(Status(kCaretPart)));
+  EXPECT_TRUE(StatusArrives(kCaretPart, L"第 2 行，第 2 列"));
   PostKey(source, VK_END);
-  EXPECT_TRUE(WaitFor([&] { return Status(kCaretPart) == L"第 2 行，第 5 列"; })) << GbkForDisplay(ToGbk(Status(kCaretPart)));
+  EXPECT_TRUE(StatusArrives(kCaretPart, L"第 2 行，第 5 列"));
   PostKey(source, VK_DOWN);
-  EXPECT_TRUE(WaitFor([&] { return Status(kCaretPart) == L"第 3 行，第 1 列"; })) << GbkForDisplay(ToGbk(Status(kCaretPart)));
+  EXPECT_TRUE(StatusArrives(kCaretPart, L"第 3 行，第 1 列"));
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct HelpQuestion {
 };
 
 // The first message box of a process other than `program_pid` and this one
-// whose text names a help file (".HLP", any case).
-HelpQuestion WaitForHelpQuestion(DWORD program_pid, std::chrono::milliseconds limit = 60s);
+// whose text names a help file (".HLP", any case). The help engine is a
+// program's start of its own.
+HelpQuestion WaitForHelpQuestion(DWORD program_pid, std::chrono::milliseconds limit = kStartWait);
 
 // Ends the help engine's process, so that no test leaves it running.
 void EndHelpEngine(DWORD pid);

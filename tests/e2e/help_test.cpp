@@ -27,11 +27,11 @@ class HelpTest : public KestrineTest {
     PostKey(button, VK_F1);
     const HelpQuestion question = WaitForHelpQuestion(app_.Pid());
     help_pid_ = question.pid;
-    EXPECT_NE(question.window, nullptr) << "the help engine asked nothing";
+    EXPECT_NE(question.window, nullptr) << "the help engine asked nothing; " << app_.State();
     if (question.window == nullptr) return {};
     AnswerDialog(question.window, GetDlgItem(question.window, IDNO) ? IDNO : IDOK);
     // The program answers again once the help engine has let it go.
-    EXPECT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0, 60000).has_value());
+    EXPECT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0).has_value()) << app_.State();
     return question.text;
   }
 

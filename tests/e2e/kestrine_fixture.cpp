@@ -66,6 +66,19 @@ bool KestrineTest::StatusPartsReadable() const { return CanReachProcessMemory(Di
 std::wstring KestrineTest::Status(int part) const {
   return StatusBarText(Item(kStatusBar), part).value_or(L"<unreadable>");
 }
+
+::testing::AssertionResult KestrineTest::StatusArrives(int part, const std::wstring& expected) const {
+  const auto started = std::chrono::steady_clock::now();
+  std::wstring last;
+  WaitFor([&] {
+    last = Status(part);
+    return last == expected || !app_.Running();
+  });
+  if (last == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "after " << SecondsText(std::chrono::steady_clock::now() - started)
+                                       << ", part " << part << " of the status bar reads \""
+                                       << GbkForDisplay(ToGbk(last)) << "\"; " << app_.State();
+}
 void KestrineTest::SetSource(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kSourceBox), gbk)); }
 void KestrineTest::SetReport(std::string_view gbk) { ASSERT_TRUE(WriteGbk(Item(kReportBox), gbk)); }
 
@@ -111,15 +124,15 @@ HWND KestrineTest::StartSave(std::wstring_view name) {
 void KestrineTest::Settle(HWND file_dialog) {
   const bool settled =
       WaitFor([&] { return !IsWindow(file_dialog) || HasMessageBox(file_dialog); });
-  ASSERT_TRUE(settled) << "the file dialog neither closed nor asked a question";
+  ASSERT_TRUE(settled) << "the file dialog neither closed nor asked a question; " << app_.State();
   // Answered only once the program pumps messages again: the command is over
   // or it shows a message box.
-  ASSERT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0).has_value()) << "the program stopped answering";
+  ASSERT_TRUE(SendBounded(Dialog(), WM_NULL, 0, 0).has_value()) << app_.State();
 }
 
 MessageBoxView KestrineTest::TakeMessageBox(int answer) {
   MessageBoxView box = WaitForMessageBox(Dialog());
-  EXPECT_NE(box.window, nullptr) << "no message box came up";
+  EXPECT_NE(box.window, nullptr) << "no message box came up; " << app_.State();
   if (box.window != nullptr) {
     EXPECT_FALSE(IsWindowEnabled(Dialog())) << "the message box is not modal to the dialog";
     EXPECT_TRUE(AnswerDialog(box.window, answer));

@@ -41,6 +41,9 @@ class KestrineTest : public ::testing::Test {
   // end style, 4 file name); parts after the first only where
   // CanReachProcessMemory.
   std::wstring Status(int part) const;
+  // Waits until part `part` of the status bar reads `expected`; on giving
+  // up, says what it read, after how long, and what the program was doing.
+  ::testing::AssertionResult StatusArrives(int part, const std::wstring& expected) const;
   // Skips the test's checks of the later status bar parts where they
   // cannot be read: true when they can.
   bool StatusPartsReadable() const;

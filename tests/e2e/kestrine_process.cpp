@@ -1,8 +1,25 @@
 #include "tests/e2e/kestrine_process.h"
 
+#include <cstdio>
 #include <string>
 
+#include "tests/e2e/dialog_reader.h"
+#include "tests/e2e/gbk_text.h"
 #include "tests/e2e/remote_window.h"
+
+namespace {
+
+// How long State() waits for the window's answer.
+constexpr UINT kStateAnswerMs = 5000;
+
+std::string ExitCodeText(DWORD code) {
+  char text[16];
+  // Exceptions (0xC0000005, ...) read better in hex.
+  std::snprintf(text, sizeof text, code >= 0x80000000U ? "0x%08lX" : "%lu", static_cast<unsigned long>(code));
+  return text;
+}
+
+}  // namespace
 
 KestrineProcess::~KestrineProcess() { Kill(); }
 
@@ -25,13 +42,34 @@ bool KestrineProcess::StartCommandLine(std::wstring command_line, const std::wst
     info_ = {};
     return false;
   }
+  const auto started = std::chrono::steady_clock::now();
   dialog_ = WaitFor(
       [&] { return Running() ? FindProcessWindow(Pid(), L"Brisoldev1.0") : nullptr; }, limit);
   if (dialog_ == nullptr) {
-    error_ = Running() ? "no window captioned Brisoldev1.0 came up" : "the program ended at start";
+    const std::string waited = SecondsText(std::chrono::steady_clock::now() - started);
+    error_ = Running() ? "no window captioned Brisoldev1.0 came up within " + waited
+                       : "the program ended " + waited + " after its start";
+    error_ += " (" + State() + ")";
     return false;
   }
   return true;
+}
+
+std::string KestrineProcess::State() const {
+  if (info_.hProcess == nullptr) return "the program is not started";
+  if (!Running()) {
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return "the program has ended, exit code " + ExitCodeText(code);
+  }
+  if (dialog_ == nullptr || !IsWindow(dialog_)) return "the program runs without its window";
+  std::string state = SendBounded(dialog_, WM_NULL, 0, 0, kStateAnswerMs).has_value()
+                          ? "the program runs and its window answers"
+                          : "the program runs but its window did not answer within " +
+                                std::to_string(kStateAnswerMs / 1000) + " s";
+  const MessageBoxView box = WaitForMessageBox(dialog_, 0ms);
+  if (box.window != nullptr) state += "; it shows a message box: \"" + GbkForDisplay(box.text) + "\"";
+  return state;
 }
 
 bool KestrineProcess::Running() const {

@@ -36,12 +36,16 @@ class KestrineProcess {
   // process or its dialog does not come up within the limit. The limit is
   // long: the first start of a session also starts Wine's desktop.
   bool Start(const std::wstring& exe, const std::wstring& folder, const std::wstring& arguments = L"",
-             std::chrono::milliseconds limit = 120s);
+             std::chrono::milliseconds limit = kStartWait);
   // The same for a whole command line, run as the shell runs a registered
   // command: the program is the first (quoted) word.
   bool StartCommandLine(std::wstring command_line, const std::wstring& folder,
-                        std::chrono::milliseconds limit = 120s);
+                        std::chrono::milliseconds limit = kStartWait);
   const std::string& Error() const { return error_; }
+  // What the program is doing, for the message of a test that gave up
+  // waiting: ended (with its exit code), or running and whether its window
+  // answers a message and shows a message box (with its text).
+  std::string State() const;
 
   const std::wstring& Exe() const { return exe_; }
   HWND Dialog() const { return dialog_; }

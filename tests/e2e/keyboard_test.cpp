@@ -4,21 +4,24 @@
 #include <string>
 
 #include "tests/e2e/kestrine_fixture.h"
+#include "tests/e2e/remote_controls.h"
 #include "tests/e2e/remote_window.h"
+#include "tests/e2e/text_wait.h"
 
 namespace {
 
 TEST_F(KestrineTest, EnterInTheSourceBoxAddsALine) {
   SetSource("1.a");
   const HWND source = Item(kSourceBox);
-  ASSERT_TRUE(FocusControl(Dialog(), source));
+  ASSERT_TRUE(ActivateOn(Dialog(), source));
   ASSERT_TRUE(SendBounded(source, EM_SETSEL, 3, 3));
-  PostKey(source, VK_RETURN);
-  // Wine (here, under Xvfb) does not translate a posted Enter key into its
-  // character: then send the carriage return that the translation gives.
-  if (!WaitFor([&] { return Source() != "1.a"; }, 3s)) TypeChars(source, L"\r");
+  // Through the system's input queue, as a user types it: Wine does not
+  // translate a posted Enter key into its character.
+  ASSERT_TRUE(TypeChord({VK_RETURN}));
+  // Typed keys come after posted characters: wait for the line first.
+  ASSERT_TRUE(TextArrives(app_, kSourceBox, "1.a\r\n"));
   TypeChars(source, L"2.b");
-  EXPECT_TRUE(WaitFor([&] { return Source() == "1.a\r\n2.b"; })) << Source();
+  EXPECT_TRUE(TextArrives(app_, kSourceBox, "1.a\r\n2.b"));
   EXPECT_TRUE(app_.Running());
   EXPECT_TRUE(IsWindowVisible(Dialog()));
 }
@@ -65,7 +68,7 @@ TEST_P(EscapeTest, EndsTheProgram) {
   const HWND control = Item(GetParam().focus);
   ASSERT_TRUE(FocusControl(Dialog(), control));
   PostKey(control, VK_ESCAPE);
-  EXPECT_TRUE(app_.WaitForExit()) << "the program is still running";
+  EXPECT_TRUE(app_.WaitForExit()) << app_.State();
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, EscapeTest, ::testing::ValuesIn(kEscapeCases),

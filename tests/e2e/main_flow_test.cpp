@@ -10,6 +10,7 @@
 #include "tests/e2e/remote_window.h"
 #include "tests/e2e/sample_files.h"
 #include "tests/e2e/screen_capture.h"
+#include "tests/e2e/text_wait.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
 
@@ -39,7 +40,7 @@ TEST_F(KestrineTest, OpenCheckEditSaveAndOpenAgain) {
   TypeChars(source, L")");
   std::string edited = numbered;
   edited.insert(at, ")");
-  EXPECT_TRUE(WaitFor([&] { return Source() == edited; })) << "the typed bracket did not arrive";
+  EXPECT_TRUE(TextArrives(app_, kSourceBox, edited)) << "the typed bracket did not arrive";
 
   ASSERT_TRUE(Click(Dialog(), kCheckButton));
   EXPECT_EQ(Report(), RunMatchCheck(edited));
@@ -80,7 +81,7 @@ TEST_F(KestrineTest, CheckReportsTypedText) {
   const HWND source = Item(kSourceBox);
   ASSERT_TRUE(FocusControl(Dialog(), source));
   TypeChars(source, L"1.a[(b]");
-  ASSERT_TRUE(WaitFor([&] { return Source() == "1.a[(b]"; }));
+  ASSERT_TRUE(TextArrives(app_, kSourceBox, "1.a[(b]"));
   ASSERT_TRUE(Click(Dialog(), kCheckButton));
   EXPECT_EQ(Report(), RunMatchCheck("1.a[(b]"));
 }

@@ -86,9 +86,16 @@ FileDrop::FileDrop(HWND window, const std::vector<std::wstring>& paths)
 }
 
 bool PressChord(HWND dialog, HWND control, const std::vector<WORD>& keys) {
+  return ActivateOn(dialog, control) && TypeChord(keys);
+}
+
+bool ActivateOn(HWND dialog, HWND control) {
   SetForegroundWindow(dialog);
   if (!WaitFor([&] { return GetForegroundWindow() == dialog; })) return false;
-  if (!FocusControl(dialog, control)) return false;
+  return FocusControl(dialog, control);
+}
+
+bool TypeChord(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) {
     INPUT input{};

@@ -64,6 +64,11 @@ class FileDrop {
 // Makes `dialog` the active window with the focus on `control`, then types
 // the chord: presses `keys` in order and releases them in reverse.
 bool PressChord(HWND dialog, HWND control, const std::vector<WORD>& keys);
+// Makes `dialog` the active window with the focus on `control` (an edit
+// control then selects its whole text, as a tab to it does).
+bool ActivateOn(HWND dialog, HWND control);
+// Types the chord into whatever has the keyboard focus.
+bool TypeChord(const std::vector<WORD>& keys);
 
 // Makes `dialog` the active window and right-clicks the middle of `control`
 // through the system's input queue.

@@ -14,16 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/e2e/bounded_wait.h"
+
+// How long a sent message waits for its answer by default: one step.
+constexpr UINT kAnswerMs = static_cast<UINT>(kDefaultWait.count());
+
 // Sends a message and waits up to `timeout_ms` for the answer; nullopt when
 // the window did not answer in time or is gone.
 std::optional<LRESULT> SendBounded(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                   UINT timeout_ms = 30000);
+                                   UINT timeout_ms = kAnswerMs);
 
 // The whole text of a window or control; nullopt when it did not answer.
-std::optional<std::wstring> ReadText(HWND window, UINT timeout_ms = 30000);
+std::optional<std::wstring> ReadText(HWND window, UINT timeout_ms = kAnswerMs);
 // The text as code page 936 bytes; empty when it could not be read.
 std::string ReadGbk(HWND window);
-bool WriteText(HWND window, std::wstring_view text, UINT timeout_ms = 30000);
+bool WriteText(HWND window, std::wstring_view text, UINT timeout_ms = kAnswerMs);
 bool WriteGbk(HWND window, std::string_view bytes);
 
 // A click on the button `id` of `dialog` that waits for the command to end.

@@ -11,6 +11,7 @@
 #include "tests/e2e/remote_controls.h"
 #include "tests/e2e/remote_window.h"
 #include "tests/e2e/sample_files.h"
+#include "tests/e2e/text_wait.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
 
@@ -22,7 +23,7 @@ TEST_F(KestrineTest, OpensTheFileNamedOnTheCommandLine) {
   const std::wstring name = L"named on the line.c";
   folder_->Write(name, SampleCProgram());
   Launch(Settings().kestrine, L"\"" + FullPath(name) + L"\"");
-  EXPECT_TRUE(WaitFor([&] { return Source() == NumberLines(SampleCProgram()); })) << GbkForDisplay(Source());
+  EXPECT_TRUE(TextArrives(app_, kSourceBox, NumberLines(SampleCProgram())));
   EXPECT_FALSE(HasMessageBox(Dialog()));
   if (StatusPartsReadable()) {
     EXPECT_EQ(Status(kFileNamePart), name);
@@ -47,7 +48,7 @@ TEST_F(KestrineTest, OpensTheFirstOfTheFilesDroppedOnIt) {
   // The text put in above is an unsaved edit: the program asks first.
   const MessageBoxView question = TakeMessageBox(IDNO);
   EXPECT_EQ(question.text, expected::kSaveChangesQuestion);
-  EXPECT_TRUE(WaitFor([&] { return Source() == NumberLines(SampleCProgram()); })) << GbkForDisplay(Source());
+  EXPECT_TRUE(TextArrives(app_, kSourceBox, NumberLines(SampleCProgram())));
   EXPECT_FALSE(HasMessageBox(Dialog()));
   EXPECT_EQ(Status(kFileNamePart), L"first.c");  // the memory is reachable here
 }
@@ -65,7 +66,7 @@ TEST_F(KestrineTest, CtrlOOpensF5ChecksCtrlSSaves) {
   EXPECT_EQ(Source(), numbered);
 
   ASSERT_TRUE(PressChord(Dialog(), source, {VK_F5}));
-  EXPECT_TRUE(WaitFor([&] { return Report() == RunMatchCheck(numbered); })) << "F5 did not check";
+  EXPECT_TRUE(TextArrives(app_, kReportBox, RunMatchCheck(numbered))) << "F5 did not check";
 
   ASSERT_TRUE(PressChord(Dialog(), source, {VK_CONTROL, 'S'}));
   file_dialog = WaitForFileDialog(Dialog());

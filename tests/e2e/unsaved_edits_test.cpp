@@ -10,6 +10,7 @@
 #include "tests/e2e/gbk_text.h"
 #include "tests/e2e/kestrine_fixture.h"
 #include "tests/e2e/remote_window.h"
+#include "tests/e2e/text_wait.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class UnsavedEditsTest : public KestrineTest {
     ASSERT_TRUE(FocusControl(Dialog(), source));
     TypeChars(source, kTyped);
     // Posted characters come after sent messages: wait for the last.
-    ASSERT_TRUE(WaitFor([&] { return ReadText(source) == std::wstring(kTyped); }))
-        << "typed: " << ToGbk(ReadText(source).value_or(L""));
+    ASSERT_TRUE(TextArrives(app_, kSourceBox, ToGbk(kTyped)));
   }
 
   // Expects the question and answers it (the program may end on it).
@@ -80,7 +80,7 @@ TEST_P(UnsavedEditsCloseTest, AsksBeforeClosingAndTheAnswerDecides) {
     EXPECT_EQ(ReadText(Item(kSourceBox)), std::wstring(kTyped));
     EXPECT_TRUE(IsWindowEnabled(Dialog()));
   } else {
-    EXPECT_TRUE(app_.WaitForExit()) << "the program is still running";
+    EXPECT_TRUE(app_.WaitForExit()) << app_.State();
   }
   EXPECT_EQ(folder_->Read(L"saved.c").value_or("<missing>"), c.answer == IDYES ? "int typed;" : "<missing>");
 }
@@ -120,7 +120,7 @@ TEST_F(UnsavedEditsTest, AnUnchangedBoxClosesWithoutAQuestion) {
   OpenFile(L"shown.c");
   EXPECT_FALSE(HasMessageBox(Dialog()));
   ASSERT_TRUE(PostMessageW(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0));
-  EXPECT_TRUE(app_.WaitForExit()) << "the program is still running";
+  EXPECT_TRUE(app_.WaitForExit()) << app_.State();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(KestrineTest, MinimisesAndRestores) {
 TEST_F(KestrineTest, TheSystemMenuCloseEndsTheProgram) {
   Restart();
   ASSERT_TRUE(PostMessageW(Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0));
-  EXPECT_TRUE(app_.WaitForExit());
+  EXPECT_TRUE(app_.WaitForExit()) << app_.State();
 }
 
 }  // namespace
