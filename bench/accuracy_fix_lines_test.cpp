@@ -18,7 +18,7 @@ TEST(FixLines, FromTheCodeBeforeToTheCodeAfterTheRun) {
       {"a '}' after a blank line", "int f() {\n  a;\n\n}\n", 3, {2, 4}, {4, 4}},
       {"a ')' of \"))\": either one", "f(g(x)\n  );\n", 3, {1, 2}, {1, 2}},
       {"the last ')' of a line: none after it", "f(g(x))\n", 3, {1, 1}, {1, 1}},
-      {"a '}' of \"}\\n}\": both lines", "{\n{\n}\n}\nx;\n", 2, {2, 5}, {3, 4}},
+      {"a '}' with another on the next line: both lines", "{\n{\n}\n}\nx;\n", 2, {2, 5}, {3, 4}},
       {"a '}' with code between it and the next", "{\n{\n}\ny;\n}\n", 2, {2, 4}, {3, 3}},
       {"a '{' on the line of its head", "if (a)\n{\n  b;\n}\n", 2, {1, 3}, {2, 2}},
       {"brackets in a comment do not count", "f(x) /* ) */\n;\n", 1, {1, 2}, {1, 1}},

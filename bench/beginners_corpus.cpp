@@ -54,7 +54,7 @@ std::string FindBeginnersFolder(const std::string& given) {
   if (!given.empty()) return SubmissionsIn(given);
   if (const char* dir = std::getenv("KESTRINE_BEGINNERS"); dir != nullptr && *dir != '\0') return SubmissionsIn(dir);
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    const std::string found = SubmissionsIn(std::string(home) + "/.cache/kestrine/C-Pack-IPAs");
+    std::string found = SubmissionsIn(std::string(home) + "/.cache/kestrine/C-Pack-IPAs");
     if (!found.empty()) return found;
   }
   return SubmissionsIn("/work/shared/corpora/c-pack-ipas");

@@ -16,23 +16,22 @@ namespace fs = std::filesystem;
 TEST(BeginnersCorpus, SubmissionPaths) {
   const struct {
     const char* relative;
-    bool valid;
-    const char* exercise;
+    const char* exercise;  // nullptr: not a submission's path
     const char* student;
     int number;
   } cases[] = {
-      {"year-1/lab02/ex04/stu_006/sub_005/ex04-stu_006-sub_005.c", true, "year-1/lab02/ex04", "stu_006", 5},
-      {"year-5/lab04/ex01/stu_203/sub_120/x.c", true, "year-5/lab04/ex01", "stu_203", 120},
-      {"year-1/lab02/ex04/stu_006/ex04.c", false, "", "", 0},              // no submission folder
-      {"year-1/lab02/ex04/stu_006/sub_005/more/x.c", false, "", "", 0},    // too deep
-      {"year-1/lab02/ex04/stu_x/sub_005/x.c", false, "", "", 0},           // no student number
-      {"year-1/lab02/ex04/stu_006/sub_/x.c", false, "", "", 0},            // no submission number
-      {"tests/lab02/ex04/stu_006/sub_005/x.c", false, "", "", 0},          // not a year
+      {"year-1/lab02/ex04/stu_006/sub_005/ex04-stu_006-sub_005.c", "year-1/lab02/ex04", "stu_006", 5},
+      {"year-5/lab04/ex01/stu_203/sub_120/x.c", "year-5/lab04/ex01", "stu_203", 120},
+      {"year-1/lab02/ex04/stu_006/ex04.c", nullptr, "", 0},            // no submission folder
+      {"year-1/lab02/ex04/stu_006/sub_005/more/x.c", nullptr, "", 0},  // too deep
+      {"year-1/lab02/ex04/stu_x/sub_005/x.c", nullptr, "", 0},         // no student number
+      {"year-1/lab02/ex04/stu_006/sub_/x.c", nullptr, "", 0},          // no submission number
+      {"tests/lab02/ex04/stu_006/sub_005/x.c", nullptr, "", 0},        // not a year
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.relative);
     const std::optional<SubmissionPlace> place = ParseSubmissionPath(c.relative);
-    ASSERT_EQ(place.has_value(), c.valid);
+    ASSERT_EQ(place.has_value(), c.exercise != nullptr);
     if (!place) continue;
     EXPECT_EQ(place->exercise, c.exercise);
     EXPECT_EQ(place->student, c.student);

@@ -32,6 +32,7 @@ constexpr const char* kProgram =
 
 std::vector<int> LinesOfSites(const diag::ScanResult& scan, const std::vector<std::size_t>& sites) {
   std::vector<int> lines;
+  lines.reserve(sites.size());
   for (const std::size_t s : sites) lines.push_back(scan.every_bracket[s].at.line);
   return lines;
 }
@@ -61,17 +62,17 @@ TEST(BeginnersDamage, SitesFollowTheKindsRules) {
 TEST(BeginnersDamage, OneBracketLessOrMoreWithTheLinesOfItsFix) {
   const struct {
     const char* name;
-    DamageKind kind;
-    int site_line;  // the first site on this line
     std::size_t length_change;
-    char bracket;
     LineRange fix;
+    int site_line;  // the first site on this line
+    DamageKind kind;
+    char bracket;
   } cases[] = {
-      {"the loop's '}'", DamageKind::kDeleteCloseBrace, 10, 1, '}', {9, 11}},
-      {"the else's '}', before main's", DamageKind::kDeleteCloseBrace, 15, 1, '}', {14, 16}},
-      {"the loop's body never opened", DamageKind::kBodyNeverOpened, 8, 1, '{', {8, 9}},
-      {"an inner ')' of the condition", DamageKind::kNestedConditionParen, 11, 1, ')', {11, 11}},
-      {"a '}' after the loop", DamageKind::kExtraCloseAfterBlock, 10, 6, '}', {10, 11}},
+      {"the loop's '}'", 1, {9, 11}, 10, DamageKind::kDeleteCloseBrace, '}'},
+      {"the else's '}', before main's", 1, {14, 16}, 15, DamageKind::kDeleteCloseBrace, '}'},
+      {"the loop's body never opened", 1, {8, 9}, 8, DamageKind::kBodyNeverOpened, '{'},
+      {"an inner ')' of the condition", 1, {11, 11}, 11, DamageKind::kNestedConditionParen, ')'},
+      {"a '}' after the loop", 6, {10, 11}, 10, DamageKind::kExtraCloseAfterBlock, '}'},
   };
   const diag::ScanResult scan = ScanEveryBracket(kProgram);
   const std::string original = kProgram;
