@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "bench/accuracy_fix_lines.h"
+#include "bench/accuracy_random.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/diagnose.h"
 
@@ -20,14 +22,6 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// SplitMix64: the same numbers on every platform and library.
-std::uint64_t Next(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 char Bracket(EditKind kind) {
   switch (kind) {
     case EditKind::kDeleteCloseBrace: return '}';
@@ -37,35 +31,6 @@ char Bracket(EditKind kind) {
     case EditKind::kExtraOpenBrace: return '{';
   }
   return '{';
-}
-
-// The line of the last code byte before `offset` (the line of `offset` when
-// it has none): where an inserted bracket could go at the earliest.
-int CodeLineBefore(const diag::ScanResult& scan, std::uint32_t offset, int line) {
-  for (int l = line; l >= 1; --l) {
-    const diag::LineInfo& info = scan.lines[static_cast<std::size_t>(l - 1)];
-    if (info.first_code >= 0 && info.first_code < static_cast<std::int64_t>(offset)) return l;
-  }
-  return line;
-}
-
-// The line of the first code byte after `offset`, likewise.
-int CodeLineAfter(const diag::ScanResult& scan, std::uint32_t offset, int line) {
-  for (int l = line; l <= static_cast<int>(scan.lines.size()); ++l) {
-    const diag::LineInfo& info = scan.lines[static_cast<std::size_t>(l - 1)];
-    if (info.last_code > static_cast<std::int64_t>(offset)) return l;
-  }
-  return line;
-}
-
-
-// Whether only blanks and splices stand between offsets `from` and `to`.
-bool OnlyBlanksBetween(const std::string& text, std::uint32_t from, std::uint32_t to) {
-  for (std::uint32_t i = from; i < to; ++i) {
-    const char c = text[i];
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\\') return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -171,12 +136,6 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, Place p
   for (const SourceFile& file : corpus.files) {
     const diag::ScanResult scan = diag::ScanC(file.text, every);
     const std::vector<diag::PlacedBracket>& tokens = scan.every_bracket;
-    // Next to brackets of its kind with no code between ("))"), the bracket
-    // may go back on either side of them: the same tokens.
-    const auto adjacent = [&](std::size_t a, std::size_t b) {
-      return tokens[a].ch == bracket && tokens[b].ch == bracket &&
-             OnlyBlanksBetween(file.text, tokens[a].at.offset + 1, tokens[b].at.offset);
-    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const diag::PlacedBracket& t = tokens[i];
       if (t.ch != bracket || PlaceOf(t.place) != place) continue;
@@ -189,12 +148,9 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, Place p
       if (kind == EditKind::kExtraOpenBrace) {
         m.first_right = m.last_right = t.at.line;
       } else {
-        std::size_t first = i;
-        std::size_t last = i;
-        while (first > 0 && adjacent(first - 1, first)) --first;
-        while (last + 1 < tokens.size() && adjacent(last, last + 1)) ++last;
-        m.first_right = CodeLineBefore(scan, tokens[first].at.offset, tokens[first].at.line);
-        m.last_right = CodeLineAfter(scan, tokens[last].at.offset, tokens[last].at.line);
+        const LineRange right = DeletedBracketLines(scan, file.text, i);
+        m.first_right = right.first;
+        m.last_right = right.last;
       }
       pool.push_back(m);
     }
@@ -204,7 +160,7 @@ std::vector<Mutation> DrawMutations(const Corpus& corpus, EditKind kind, Place p
   std::vector<Mutation> drawn;
   std::set<std::size_t> taken;
   while (static_cast<int>(drawn.size()) < count && taken.size() < pool.size()) {
-    const auto pick = static_cast<std::size_t>(Next(state) % pool.size());
+    const auto pick = static_cast<std::size_t>(NextRandom(state) % pool.size());
     if (taken.insert(pick).second) drawn.push_back(pool[pick]);
   }
   return drawn;

@@ -9,11 +9,10 @@
 //
 // An edit deletes one bracket or doubles a '{' (" {" written after it). Its
 // right answer is where the user must type: for a deletion, where the
-// bracket must be inserted again, which is any line from the code before the
-// deleted bracket to the code after it, or beyond brackets of its kind right
-// next to it (inserting the bracket anywhere there gives the same tokens:
-// "))" lost either of its brackets); for a doubled '{', the line of the
-// extra brace.
+// bracket must be inserted again (DeletedBracketLines, accuracy_fix_lines.h:
+// any line from the code before the deleted bracket to the code after it,
+// or beyond brackets of its kind right next to it); for a doubled '{', the
+// line of the extra brace.
 #pragma once
 
 #include <cstdint>

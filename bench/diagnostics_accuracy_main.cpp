@@ -11,10 +11,13 @@
 // code bases the diagnostics were tuned on ("dev") and the others
 // ("held-out") apart; the unmodified files that draw a diagnostic (false
 // positives); and, on edits of files that gcc and clang compile on their own,
-// the line of the compilers' first error beside ours, by the same rule.
+// the line of the compilers' first error beside ours, by the same rule. Then
+// the beginners' programs, apart (beginners_accuracy.h).
 //
 //   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
+//                     [--beginners DIR] [--beginners-only] [--no-beginners]
+//                     [--beginners-per-kind N] [--beginners-pool N]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/beginners_accuracy.h"
 #include "bench/diagnostics_accuracy_compilers.h"
 #include "bench/diagnostics_accuracy_corpus.h"
 #include "bench/diagnostics_accuracy_score.h"
@@ -43,6 +47,9 @@ struct Options {
   int misses = 0;             // misses to print
   std::string only;           // one code base's name, or all
   bool flagged = false;       // list the false positives
+  bool professional = true;   // the code bases
+  bool beginners = true;      // the beginners' programs
+  accuracy::BeginnersOptions beginner;
 };
 
 constexpr int kKinds = sizeof accuracy::kEditKinds / sizeof accuracy::kEditKinds[0];
@@ -242,6 +249,11 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--misses" && has_value) o->misses = std::atoi(argv[++i]);
     else if (arg == "--only" && has_value) o->only = argv[++i];
     else if (arg == "--flagged") o->flagged = true;
+    else if (arg == "--beginners" && has_value) o->beginner.folder = argv[++i];
+    else if (arg == "--beginners-only") o->professional = false;
+    else if (arg == "--no-beginners") o->beginners = false;
+    else if (arg == "--beginners-per-kind" && has_value) o->beginner.per_kind = std::atoi(argv[++i]);
+    else if (arg == "--beginners-pool" && has_value) o->beginner.pool = std::atoi(argv[++i]);
     else return false;
   }
   return true;
@@ -263,8 +275,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]\n"
                  "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
-                 "                         [--flagged]\n");
+                 "                         [--flagged] [--beginners DIR] [--beginners-only] [--no-beginners]\n"
+                 "                         [--beginners-per-kind N] [--beginners-pool N]\n");
     return 2;
+  }
+  options.beginner.seed = options.seed;
+  if (!options.professional) {
+    accuracy::RunBeginners(options.beginner);
+    return 0;
   }
   const std::vector<accuracy::CodeBase> bases = accuracy::ReadManifest(options.corpus);
   if (bases.empty()) {
@@ -311,6 +329,7 @@ int main(int argc, char** argv) {
     std::printf("    %-10s %-9s %-22s %-26s %5zu files, %6.1f MB clean; %s\n", c.base.name.c_str(), c.base.set.c_str(),
                 c.base.package.c_str(), c.base.version.c_str(), c.Total(), static_cast<double>(c.bytes) / 1e6, c.base.style.c_str());
   }
+  if (options.beginners) accuracy::RunBeginners(options.beginner);
   if (options.compilers) CompareWithCompilers(corpora, options);
   return 0;
 }

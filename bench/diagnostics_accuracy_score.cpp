@@ -8,19 +8,26 @@
 
 namespace accuracy {
 
+std::size_t FirstShown(const std::vector<diag::Diagnostic>& found) {
+  std::size_t first = found.size();
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (first == found.size() ||
+        diag::PrimaryLocation(found[i]).offset < diag::PrimaryLocation(found[first]).offset) {
+      first = i;
+    }
+  }
+  return first;
+}
+
 FirstReport FirstDiagnostic(std::string_view text, bool use_indentation) {
   diag::DiagnoseOptions options;
   options.use_indentation = use_indentation;
   const std::vector<diag::Diagnostic> found = diag::Diagnose(text, options);
   FirstReport report;
-  std::uint32_t first = 0;
-  for (const diag::Diagnostic& d : found) {
-    const diag::Position& at = diag::PrimaryLocation(d);
-    if (report.line == 0 || at.offset < first) {
-      first = at.offset;
-      report.line = at.line;
-      report.confidence = d.confidence;
-    }
+  const std::size_t first = FirstShown(found);
+  if (first < found.size()) {
+    report.line = diag::PrimaryLocation(found[first]).line;
+    report.confidence = found[first].confidence;
   }
   return report;
 }

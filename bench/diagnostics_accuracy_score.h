@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagnostics/culprit.h"
 #include "diagnostics/diagnostic.h"
@@ -22,6 +23,10 @@ struct FirstReport {
 };
 
 FirstReport FirstDiagnostic(std::string_view text, bool use_indentation = true);
+
+// The index in `found` of the diagnostic shown first, or found.size() when
+// there is none.
+std::size_t FirstShown(const std::vector<diag::Diagnostic>& found);
 
 struct Tally {
   int total = 0;
