@@ -65,21 +65,7 @@ class PlacementGrammar {
     return k == b_.scan.brackets.size() || CulpritBasis::IsInitializer(b_.scan.brackets[k]);
   }
 
-  // The keyword whose statement the '{' token `k` opens the body of: "if",
-  // "switch", ... for one after a head's ')', "else" or "do" after those
-  // words; empty for any other.
-  std::string_view HeadOf(std::size_t k) const {
-    const BracketToken& brace = b_.scan.brackets[k];
-    if (brace.after != ')') {
-      const std::string_view word = WordBefore(b_.text, brace.at.offset);
-      return word == "else" || word == "do" ? word : std::string_view();
-    }
-    if (k == 0 || b_.scan.brackets[k - 1].ch != ')') return {};
-    const int open = match_.partner[k - 1];
-    if (open == BracketProblem::kNone || IsInsertion(open)) return {};
-    const BracketToken& paren = b_.scan.brackets[static_cast<std::size_t>(open)];
-    return paren.head ? WordBefore(b_.text, paren.at.offset) : std::string_view();
-  }
+  std::string_view HeadOf(std::size_t k) const { return BlockHead(b_, match_, k); }
 
   // Whether the '{' token `k` opens a block of statements: a function's or
   // a statement's body, or a block of its own; not a type's body (after a
@@ -118,6 +104,19 @@ class PlacementGrammar {
 };
 
 }  // namespace
+
+std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k) {
+  const BracketToken& brace = basis.scan.brackets[k];
+  if (brace.after != ')') {
+    const std::string_view word = WordBefore(basis.text, brace.at.offset);
+    return word == "else" || word == "do" ? word : std::string_view();
+  }
+  if (k == 0 || basis.scan.brackets[k - 1].ch != ')') return {};
+  const int open = match.partner[k - 1];
+  if (open == BracketProblem::kNone || IsInsertion(open)) return {};
+  const BracketToken& paren = basis.scan.brackets[static_cast<std::size_t>(open)];
+  return paren.head ? WordBefore(basis.text, paren.at.offset) : std::string_view();
+}
 
 std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
                               const std::vector<Insertion>& insertions) {

@@ -22,12 +22,20 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/culprit_basis.h"
 
 namespace diag {
+
+// The keyword of the statement whose body the '{' token `k` opens, its
+// parentheses paired as `match` pairs them: "if", "for", "while" or
+// "switch" after the head's ')', "else" or "do" after those words; empty
+// for any other brace (a function's, a type's, an initializer's, a block of
+// its own).
+std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k);
 
 // How many of the assumed braces `insertions` (matched as `match`) stand
 // where C's statements rule them out.
