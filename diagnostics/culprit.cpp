@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "diagnostics/culprit_basis.h"
+#include "diagnostics/placement_grammar.h"
 
 namespace diag {
 
@@ -34,14 +35,18 @@ class CulpritSearch {
     std::size_t problems = BraceProblems(b_.base, {});
     std::size_t strong = 0;
     for (const BraceCandidate& c : candidates) strong += c.strong ? 1 : 0;
-    // Rounds: each takes the candidate that leaves the fewest brace problems
-    // and, among those, the fewest pairs at odds with the indentation (an
-    // assumed brace before the real place also balances, by shifting every
-    // pair up to it, but pairs braces at different indentations).
+    // Rounds: each takes the candidate whose braces C allows where they
+    // stand (placement_grammar.h), then that leaves the fewest brace
+    // problems and, among those, the fewest pairs at odds with the
+    // indentation (an assumed brace before the real place also balances, by
+    // shifting every pair up to it, but pairs braces at different
+    // indentations).
     std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
+    std::size_t violations = 0;
     while (guess.insertions.size() < wanted && trials < kMaxTrials * 2) {
       std::size_t best = candidates.size();
+      std::size_t best_violations = 0;
       std::size_t best_problems = problems;
       std::size_t best_mismatches = 0;
       std::vector<Insertion> best_trial;
@@ -57,10 +62,12 @@ class CulpritSearch {
         const MatchResult match = MatchBrackets(b_.scan.brackets, trial);
         const std::size_t left = BraceProblems(match, trial);
         if (left >= problems) continue;
+        const std::size_t wrong = GrammarViolations(b_, match, trial);
         const std::size_t mismatches = Mismatches(match);
-        if (best == candidates.size() || left < best_problems ||
-            (left == best_problems && mismatches < best_mismatches)) {
+        if (best == candidates.size() ||
+            std::tie(wrong, left, mismatches) < std::tie(best_violations, best_problems, best_mismatches)) {
           best = i;
+          best_violations = wrong;
           best_problems = left;
           best_mismatches = mismatches;
           best_trial = std::move(trial);
@@ -70,11 +77,12 @@ class CulpritSearch {
       if (best == candidates.size()) break;
       taken[best] = true;
       problems = best_problems;
+      violations = best_violations;
       guess.insertions = std::move(best_trial);
     }
     if (guess.insertions.empty()) {
       guess.confidence = Confidence::kLow;
-    } else if (strong == guess.insertions.size() && problems == 0) {
+    } else if (strong == guess.insertions.size() && problems == 0 && violations == 0) {
       guess.confidence = Confidence::kHigh;
     } else {
       guess.confidence = Confidence::kMedium;

@@ -1,5 +1,7 @@
 #include "diagnostics/culprit_basis.h"
 
+#include "diagnostics/c_words.h"
+
 #include <algorithm>
 
 namespace diag {
@@ -144,6 +146,21 @@ void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<Brac
 
 bool CulpritBasis::HoldsRow(const LineInfo& line) {
   return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
+}
+
+bool CulpritBasis::EndsWithHead(int line) const {
+  const LineInfo& info = scan.lines[static_cast<std::size_t>(line)];
+  if (info.last_code < 0) return false;
+  if (info.last_byte != ')') {
+    const std::string_view word = WordBefore(text, static_cast<std::size_t>(info.last_code) + 1);
+    return word == "else" || word == "do";
+  }
+  const std::size_t after = first_of_line[static_cast<std::size_t>(line) + 2];
+  if (after == 0) return false;
+  const BracketToken& close = scan.brackets[after - 1];
+  if (close.ch != ')' || static_cast<std::int64_t>(close.at.offset) != info.last_code) return false;
+  const int open = base.partner[after - 1];
+  return open != BracketProblem::kNone && !IsInsertion(open) && scan.brackets[static_cast<std::size_t>(open)].head;
 }
 
 int CulpritBasis::NearRow(int from, int step) const {

@@ -40,6 +40,9 @@ struct CulpritBasis {
   // may hold a row, past lines of blanks and comments only; -1 if there is
   // none within a few lines.
   int NearRow(int from, int step) const;
+  // Whether line `line` (0-based) ends with a statement's head that a body
+  // must follow: the ')' of an if, for, while or switch, or else or do.
+  bool EndsWithHead(int line) const;
 
   const ScanResult& scan;
   const MatchResult& base;   // the plain nesting answer

@@ -97,5 +97,59 @@ INSTANTIATE_TEST_SUITE_P(
              {"3:23 unmatched } -> 3:9 medium"}}),
     CaseName);
 
+// Places C's statements rule out, whatever the indentation says, as
+// beginners' programs show them.
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, Diagnosing,
+    testing::Values(
+        // The loop's block comes back at an else that is not its own: a '}'
+        // there would leave the else without its if. The block ends after
+        // the else's statement.
+        Case{"LostCloseOfALoopBeforeAnElseOfItsIf",
+             "int f(int a)\n"
+             "{\n"
+             "    int i;\n"
+             "    for (i = 0; i < 3; i++) {\n"
+             "        if (a) {\n"
+             "            g();\n"
+             "        }\n"
+             "    else\n"
+             "        h();\n"
+             "    return 0;\n"
+             "}\n",
+             {"4:29 never-closed { -> 10:5 high"}},
+        // A loop whose body was never opened, its '}' at the loop's own
+        // indentation: the '{' goes after the loop's head, not right after
+        // the function's own '{'.
+        Case{"LostOpenOfALoopBodyAtTheClosersIndentation",
+             "int main(void)\n"
+             "{\n"
+             "    int i, n = 3;\n"
+             "    for(i=0;i<n;i++)\n"
+             "\n"
+             "    }\n"
+             "    return 0;\n"
+             "}\n",
+             {"6:5 unmatched } -> 4:21 medium"}},
+        // The '}' that closes the if's own block may stand before its else.
+        Case{"LostCloseOfAnIfsBlockBeforeItsElse",
+             "int main(void)\n"
+             "{\n"
+             "    int i, j, n;\n"
+             "    for (i = 0; i < n; i++) {\n"
+             "        for (j = 0; j < n; j++) {\n"
+             "            if (i == j)\n"
+             "            {\n"
+             "                if (i > 0)\n"
+             "                    printf(\"*\");\n"
+             "            else\n"
+             "                printf(\" \");\n"
+             "        }\n"
+             "    }\n"
+             "    return 0;\n"
+             "}\n",
+             {"7:13 never-closed { -> 10:13 high"}}),
+    CaseName);
+
 }  // namespace
 }  // namespace diag

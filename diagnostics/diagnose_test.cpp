@@ -385,7 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
              "    struct r ref = NULL };\n"
              "    g(&ref);\n"
              "}\n",
-             {"2:25 unmatched } -> 2:5 high"}},
+             // A '{' right after the function's own doubles it: no sure guess.
+             {"2:25 unmatched } -> 2:5 medium"}},
         Case{"LostOpenOfATableRowKeepingItsBlank",
              "static const struct opt o[] = {\n"
              "\t{ \"a\", 1 },\n"

@@ -1,5 +1,8 @@
 #include "diagnostics/culprit_basis.h"
 
+#include "diagnostics/c_words.h"
+#include "diagnostics/placement_grammar.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -63,6 +66,7 @@ class LostClosers {
         const int label = b_.labels.NextAtMost(body, limit);
         if (first_label >= body && label >= 0 && (back_line < 0 || label < back_line)) back_line = label;
       }
+      if (!initializer) back_line = PastElses(i, back_line, lines, limit);
       const int back = StatementOf(back_line, own);
       const std::int64_t partner = b_.PartnerOffset(i);
       BraceCandidate c;
@@ -222,6 +226,20 @@ class LostClosers {
     }
     const LineInfo& info = b_.scan.lines[static_cast<std::size_t>(l)];
     return b_.At(static_cast<std::uint32_t>(info.last_code + 1), l + 1);
+  }
+
+  // An else follows only the '}' of an if's block: the block of brace `i`
+  // (of another statement) that comes back on a line beginning with else
+  // ends where code comes back after the else's statement.
+  int PastElses(std::size_t i, int back_line, const IndentIndex& lines, int limit) const {
+    constexpr int kMaxElses = 8;
+    if (BlockHead(b_, b_.base, i) == "if") return back_line;
+    for (int k = 0; k < kMaxElses && back_line >= 0; ++k) {
+      const LineInfo& line = b_.scan.lines[static_cast<std::size_t>(back_line)];
+      if (line.first_code < 0 || !WordFollows(b_.text, static_cast<std::size_t>(line.first_code), "else")) break;
+      back_line = lines.NextAtMost(back_line, limit);
+    }
+    return back_line;
   }
 
   // A block that comes back on a line beginning with '{' ends before the

@@ -24,9 +24,6 @@ class LostOpeners {
         first_opener_(FirstOpener(basis.scan)) {}
 
   std::vector<BraceCandidate> Find() const {
-    // The brackets of each line, to follow a statement head's parentheses.
-    const std::vector<std::size_t>& first_of_line = b_.first_of_line;
-
     std::vector<BraceCandidate> out;
     keywords_.AddAfterLinkageSpecifications(&out);
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
@@ -49,61 +46,18 @@ class LostOpeners {
                                                  : b_.code_lines.PrevAtMost(u.at.line - 1, width);  // 0-based
       if (head < 0) continue;
       // A '}' indented like the block's own lines (Whitesmiths style) closes
-      // the block of the last line left of it.
+      // the block of the last line left of it. A statement's head at the
+      // '}''s indentation that has no body yet ("for (...)" over a body
+      // never opened) may have lost it too: both are tried.
       if (b_.scan.lines[static_cast<std::size_t>(head)].indent == width &&
           b_.code_lines.PrevAtMost(u.at.line - 1, IndentIndex::kSkip - 1) == head &&
           b_.scan.lines[static_cast<std::size_t>(head)].kind == LineStart::kCode) {
+        const int unfinished = b_.EndsWithHead(head) ? head : -1;
         head = b_.code_lines.PrevAtMost(u.at.line - 1, width - 1);
+        if (unfinished >= 0) AddAfterHead(i, unfinished, &out);
         if (head < 0) continue;
       }
-      const std::int64_t partner = b_.PartnerOffset(i);
-      if (AddAfterCaseLabel(u, head, partner, &out)) continue;
-      if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) {
-        AddInsideLoneBrace(i, head, &out);
-        continue;
-      }
-      if (AddAtBranchStart(u, head, &out)) continue;
-
-      // The head ends where its parentheses close: "if (a &&\n    b)".
-      int end = head + 1;  // 1-based
-      int depth = 0;
-      bool has_brace = false;
-      for (;;) {
-        for (std::size_t k = first_of_line[static_cast<std::size_t>(end)];
-             k < first_of_line[static_cast<std::size_t>(end) + 1]; ++k) {
-          const BracketToken& b = b_.scan.brackets[k];
-          if (b.in_directive) continue;
-          if (b.ch == '(' || b.ch == '[') ++depth;
-          if (b.ch == ')' || b.ch == ']') --depth;
-          if (b.ch == '{') has_brace = true;
-        }
-        if (depth <= 0 || end + 1 >= u.at.line) break;
-        ++end;
-      }
-      if (AddAfterOldStyleParameters(u, end, &out)) continue;
-      if (AddAfterFinishedHead(u, end, &out)) continue;
-      const LineInfo& line = b_.Line(end);
-      BraceCandidate c;
-      c.insertion.ch = '{';
-      const int body = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
-      if (own_line_braces_ && !has_brace && body >= 0 && body + 1 < u.at.line) {
-        // Where braces stand on lines of their own, the lost one stood
-        // just before the body: after a label or a directive in between.
-        // A head that ends with its ')' takes the brace before the labels
-        // that follow it ("switch (c)\n  {\n  case 1:").
-        const std::size_t last = b_.first_of_line[static_cast<std::size_t>(end) + 1];
-        const bool paren_head = last > b_.first_of_line[static_cast<std::size_t>(end)] &&
-                                b_.scan.brackets[last - 1].ch == ')' &&
-                                static_cast<std::int64_t>(b_.scan.brackets[last - 1].at.offset) == line.last_code;
-        c.insertion.at = OwnLinePlace(body, paren_head ? end - 1 : -1);
-      } else {
-        const std::uint32_t offset =
-            line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
-        c.insertion.at = b_.At(offset, end);
-      }
-      c.strong = !has_brace;
-      c.source_offset = u.at.offset;
-      out.push_back(c);
+      AddAfterHead(i, head, &out);
     }
     std::stable_sort(out.begin(), out.end(), [](const BraceCandidate& a, const BraceCandidate& b) {
       return a.insertion.at.offset < b.insertion.at.offset;
@@ -120,6 +74,63 @@ class LostOpeners {
       unique.push_back(c);
     }
     return unique;
+  }
+
+  // The '{' of the '}' token `i` lost after the statement head that begins
+  // on line `head` (0-based), by the shapes of what follows the head.
+  void AddAfterHead(std::size_t i, int head, std::vector<BraceCandidate>* out_candidates) const {
+    const BracketToken& u = b_.scan.brackets[i];
+    // The brackets of each line, to follow a statement head's parentheses.
+    const std::vector<std::size_t>& first_of_line = b_.first_of_line;
+    std::vector<BraceCandidate>& out = *out_candidates;
+    const std::int64_t partner = b_.PartnerOffset(i);
+    if (AddAfterCaseLabel(u, head, partner, &out)) return;
+    if (partner >= static_cast<std::int64_t>(b_.scan.lines[static_cast<std::size_t>(head)].start)) {
+      AddInsideLoneBrace(i, head, &out);
+      return;
+    }
+    if (AddAtBranchStart(u, head, &out)) return;
+
+    // The head ends where its parentheses close: "if (a &&\n    b)".
+    int end = head + 1;  // 1-based
+    int depth = 0;
+    bool has_brace = false;
+    for (;;) {
+      for (std::size_t k = first_of_line[static_cast<std::size_t>(end)];
+           k < first_of_line[static_cast<std::size_t>(end) + 1]; ++k) {
+        const BracketToken& b = b_.scan.brackets[k];
+        if (b.in_directive) return;
+        if (b.ch == '(' || b.ch == '[') ++depth;
+        if (b.ch == ')' || b.ch == ']') --depth;
+        if (b.ch == '{') has_brace = true;
+      }
+      if (depth <= 0 || end + 1 >= u.at.line) break;
+      ++end;
+    }
+    if (AddAfterOldStyleParameters(u, end, &out)) return;
+    if (AddAfterFinishedHead(u, end, &out)) return;
+    const LineInfo& line = b_.Line(end);
+    BraceCandidate c;
+    c.insertion.ch = '{';
+    const int body = b_.code_lines.NextAtMost(end - 1, IndentIndex::kSkip - 1);  // 0-based
+    if (own_line_braces_ && !has_brace && body >= 0 && body + 1 < u.at.line) {
+      // Where braces stand on lines of their own, the lost one stood
+      // just before the body: after a label or a directive in between.
+      // A head that ends with its ')' takes the brace before the labels
+      // that follow it ("switch (c)\n  {\n  case 1:").
+      const std::size_t last = b_.first_of_line[static_cast<std::size_t>(end) + 1];
+      const bool paren_head = last > b_.first_of_line[static_cast<std::size_t>(end)] &&
+                              b_.scan.brackets[last - 1].ch == ')' &&
+                              static_cast<std::int64_t>(b_.scan.brackets[last - 1].at.offset) == line.last_code;
+      c.insertion.at = OwnLinePlace(body, paren_head ? end - 1 : -1);
+    } else {
+      const std::uint32_t offset =
+          line.last_code >= 0 ? static_cast<std::uint32_t>(line.last_code + 1) : line.start;
+      c.insertion.at = b_.At(offset, end);
+    }
+    c.strong = !has_brace;
+    c.source_offset = u.at.offset;
+    out.push_back(c);
   }
 
   // Lines that hold anything but blanks and comments: per line (0-based),
