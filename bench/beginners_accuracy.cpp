@@ -10,6 +10,7 @@
 #include "bench/beginners_corpus.h"
 #include "bench/beginners_damage.h"
 #include "bench/beginners_judge.h"
+#include "bench/beginners_labelled.h"
 #include "bench/beginners_real_mistakes.h"
 #include "bench/beginners_tables.h"
 #include "bench/every_bracket.h"
@@ -64,7 +65,8 @@ void PrintFalsePositives(const std::vector<Submission>& submissions, const std::
   }
 }
 
-// The students' own mistakes: counted, listed by path, and judged when kept.
+// The students' own mistakes: counted, listed by path, judged when kept, and
+// judged against the readers' labels.
 void MeasureRealMistakes(const std::vector<Submission>& submissions, const BeginnersOptions& options,
                          VerdictSums (&sums)[2]) {
   const std::vector<RealMistake> found = FindRealMistakes(submissions, options.max_edits);
@@ -78,7 +80,7 @@ void MeasureRealMistakes(const std::vector<Submission>& submissions, const Begin
               "  next submission balancing with at most %d clear bracket edits; dropped:\n",
               found.size(), kept[0] + kept[1], kept[0], kept[1], options.max_edits);
   for (const auto& [reason, n] : dropped) std::printf("    %3d  %s\n", n, reason.c_str());
-  std::printf("  the submissions, for readers to label (the next one after the arrow):\n");
+  std::printf("  the submissions (the student's next one after the arrow):\n");
   for (const RealMistake& m : found) {
     std::printf("    %-8s %s -> %s: %s\n", PartName(m.broken->part), m.broken->relative.c_str(),
                 m.repaired != nullptr ? m.repaired->relative.c_str() : "(none)",
@@ -87,6 +89,7 @@ void MeasureRealMistakes(const std::vector<Submission>& submissions, const Begin
       sums[PartIndex(m.broken->part)].Add(Judge(m.broken->text, m.repair.fix_lines, m.repair.repaired_brackets, ""));
     }
   }
+  PrintLabelledMistakes(found, options.labels);
 }
 
 // The programs of one part that damage is drawn on.

@@ -17,7 +17,7 @@
 //   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
 //                     [--beginners DIR] [--beginners-only] [--no-beginners]
-//                     [--beginners-per-kind N] [--beginners-pool N]
+//                     [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -254,6 +254,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--no-beginners") o->beginners = false;
     else if (arg == "--beginners-per-kind" && has_value) o->beginner.per_kind = std::atoi(argv[++i]);
     else if (arg == "--beginners-pool" && has_value) o->beginner.pool = std::atoi(argv[++i]);
+    else if (arg == "--beginners-labels" && has_value) o->beginner.labels = argv[++i];
     else return false;
   }
   return true;
@@ -271,12 +272,13 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // show progress line by line
   Options options;
   options.corpus = DefaultCorpus();
+  options.beginner.labels = KESTRINE_SOURCE_DIR "/bench/beginners_labels.tsv";
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,
                  "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]\n"
                  "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
                  "                         [--flagged] [--beginners DIR] [--beginners-only] [--no-beginners]\n"
-                 "                         [--beginners-per-kind N] [--beginners-pool N]\n");
+                 "                         [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]\n");
     return 2;
   }
   options.beginner.seed = options.seed;
