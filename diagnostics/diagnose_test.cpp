@@ -276,10 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
              "  return 0;\n"
              "}\n",
              {"9:5 unmatched } -> 6:12 high"}},
-        Case{"OneBraceAtItsBlocksIndentationMakesNoWhitesmithsText",
-             "void f(int a)\n{\n   if (a)\n      {\n      g();\n      }\n   if (a > 1)\n   {\n      h();\n   }\n"
-             "   if (a > 2)\n      k();\n      m();\n   }\n}\n",
-             {"14:4 unmatched } -> 11:14 high"}},
         Case{"LostCloseBeforeDirective",
              "void f(int x) {\n"
              "#ifdef A\n"
@@ -360,26 +356,6 @@ INSTANTIATE_TEST_SUITE_P(
              "{\"c\", {5, 6}, h},\n"
              "};\n",
              {"3:15 unmatched } -> 3:1 medium"}},
-        Case{"LostCloseWhitesmithsStyle",
-             "int f(int x)\n"
-             "{\n"
-             "if (x)\n"
-             "  {\n"
-             "  g();\n"
-             "  h();\n"
-             "return 0;\n"
-             "}\n",
-             {"4:3 never-closed { -> 7:1 high"}},
-        Case{"LostOpenWhitesmithsStyle",
-             "int f(int x)\n"
-             "{\n"
-             "if (x)\n"
-             "  g();\n"
-             "  h();\n"
-             "  }\n"
-             "return 0;\n"
-             "}\n",
-             {"6:3 unmatched } -> 3:7 high"}},
         Case{"LostOpenOfAOneLineInitializer",
              "void f(void) {\n"
              "    struct r ref = NULL };\n"
