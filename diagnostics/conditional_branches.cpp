@@ -185,12 +185,17 @@ void ConditionalBranches::Close() {
   SetState(&group, Branch::kTaken);
   open_.pop_back();
   const int chosen = group.holds_choice >= 0 ? group.holds_choice : group.on_purpose ? -1 : group.differs;
-  if (chosen >= 0 && chosen != group.reference && disagreeing_.size() < kMaxChoices) {
+  // A conditional that holds one to be seen takes the branch that holds it
+  // even when that is its reference: a choice made before it may decide
+  // that branch false in the other reading.
+  if (chosen >= 0 && (chosen != group.reference || group.holds_choice >= 0) && disagreeing_.size() < kMaxChoices) {
     disagreeing_.push_back(BranchChoice{group.id, chosen});
-    if (group.holds_choice >= 0) surrounding_.push_back(BranchChoice{group.id, group.holds_choice});
+    if (group.holds_choice >= 0 && group.holds_choice != group.reference) {
+      surrounding_.push_back(BranchChoice{group.id, group.holds_choice});
+    }
     // Every conditional around it must take the branch that holds it.
     for (Group& outer : open_) {
-      if (outer.branch != outer.reference && outer.holds_choice < 0) outer.holds_choice = outer.branch;
+      if (outer.holds_choice < 0) outer.holds_choice = outer.branch;
     }
   }
   if (!open_.empty()) {

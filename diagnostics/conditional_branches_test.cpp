@@ -135,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"DecidedFalseInABranchNotTaken",
                   {"ifdef A", "else", "ifndef X", "endif", "ifdef X", "[", "else", "endif", "endif"},
                   "2:0 0:1 | 0:1"},
+        // The branch holding a conditional to be seen is chosen even when
+        // it is its conditional's reference: the other reading may decide
+        // it false.
+        ShapeCase{"ATakenBranchThatHoldsOneIsChosen",
+                  {"ifdef X", "{", "else", "endif", "ifdef X", "ifdef Z", "(", "else", "endif", "endif"},
+                  "0:1 2:1 1:0 |"},
         ShapeCase{"DecidedFalseAndBalanced", {"ifdef X", "endif", "ifndef X", "{", "}", "endif"}, "|"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
