@@ -1,9 +1,11 @@
 #include "bench/diagnostics_accuracy_score.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "diagnostics/diagnose.h"
+#include "diagnostics/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace accuracy {
@@ -13,14 +15,16 @@ FirstReport FirstDiagnostic(std::string_view text, bool use_indentation) {
   options.use_indentation = use_indentation;
   const std::vector<diag::Diagnostic> found = diag::Diagnose(text, options);
   FirstReport report;
-  std::uint32_t first = 0;
+  const diag::Diagnostic* first = nullptr;
   for (const diag::Diagnostic& d : found) {
-    const diag::Position& at = diag::PrimaryLocation(d);
-    if (report.line == 0 || at.offset < first) {
-      first = at.offset;
-      report.line = at.line;
-      report.confidence = d.confidence;
-    }
+    if (first == nullptr || diag::PrimaryLocation(d).offset < diag::PrimaryLocation(*first).offset) first = &d;
+  }
+  if (first == nullptr) return report;
+  report.line = diag::PrimaryLocation(*first).line;
+  report.confidence = first->confidence;
+  if (const std::optional<diag::FixIt> fix = diag::FixItFor(*first, text)) {
+    report.has_fix = true;
+    report.fix_on_line = diag::FixItOnShownLine(*first, *fix, text);
   }
   return report;
 }

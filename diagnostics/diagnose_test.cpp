@@ -1,11 +1,15 @@
 #include "diagnostics/diagnose.h"
 #include "diagnostics/diagnose_test_table.h"
+#include "diagnostics/fix_its.h"
+#include "diagnostics/primary_location.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace diag {
@@ -25,6 +29,21 @@ TEST_P(Diagnosing, ALimitKeepsTheFirstProblems) {
     EXPECT_EQ(Render(answer.problems), std::vector<std::string>(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(shown)))
         << n;
     EXPECT_EQ(answer.left_out, every.size() - shown) << n;
+  }
+}
+
+// What the message of a problem names is what its fix-it does: the fix-it
+// begins on the line the problem is shown at, for every problem of every
+// table.
+TEST_P(Diagnosing, TheFixItIsOnTheLineTheProblemIsShownAt) {
+  const std::string_view text = GetParam().text;
+  for (const Diagnostic& d : Diagnose(text)) {
+    const std::optional<FixIt> fix = FixItFor(d, text);
+    if (!fix) continue;
+    EXPECT_TRUE(FixItOnShownLine(d, *fix, text))
+        << Render({d}).front() << ": fix-it at byte " << fix->begin << ", shown at line " << PrimaryLocation(d).line;
+    EXPECT_EQ(fix->removes, d.one_too_many || (d.kind == DiagnosticKind::kUnmatchedCloser && !d.has_hint))
+        << Render({d}).front();
   }
 }
 
@@ -261,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"12:3 unmatched } -> 5:9 high"}},
         Case{"LostCloseWhereBracesStandAtTheirBlocksIndentation",
              "static int\nf(int n)\n{\nint t = 0;\nfor (;;)\n  {\n  switch (n)\n    {\n    case 1:\n    t++;\n\n  }\nreturn t;\n}\n",
-             {"8:5 never-closed { -> 12:3 medium"}},
+             {"8:5 never-closed { -> 11:1 medium"}},
         Case{"LostOpenOfACaseBlockAfterTheBlockBefore",
              "int f(int o) {\n"
              "  switch (o) {\n"
@@ -317,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
              "        g();\n"
              "    }\n"
              "}\n",
-             {"2:12 never-closed { -> 2:14 high"}},
+             {"2:12 never-closed { extra high"}},
         Case{"DoubledBraceOnTheNextLine",
              "void\nf (int x)\n{\n  if (x)\n    {\n    {\n      g ();\n    }\n}\n",
              {"5:5 never-closed { -> 6:5 medium"}},
