@@ -1,7 +1,28 @@
 #include "diagnostics/diagnose_test_table.h"
 
+#include <optional>
+#include <string_view>
+
+#include "diagnostics/fix_its.h"
+#include "diagnostics/primary_location.h"
+
 namespace diag {
 namespace {
+
+// What the message of a problem names is what its fix-it does: the fix-it
+// begins on the line the problem is shown at, for every problem of every
+// table (of this file and the others that instantiate Diagnosing).
+TEST_P(Diagnosing, TheFixItIsOnTheLineTheProblemIsShownAt) {
+  const std::string_view text = GetParam().text;
+  for (const Diagnostic& d : Diagnose(text)) {
+    const std::optional<FixIt> fix = FixItFor(d, text);
+    if (!fix) continue;
+    EXPECT_TRUE(FixItOnShownLine(d, *fix, text))
+        << Render({d}).front() << ": fix-it at byte " << fix->begin << ", shown at line " << PrimaryLocation(d).line;
+    EXPECT_EQ(fix->removes, d.one_too_many || (d.kind == DiagnosticKind::kUnmatchedCloser && !d.has_hint))
+        << Render({d}).front();
+  }
+}
 
 // Which repair a problem gets, and so where it is shown: a bracket put back
 // where the guess places it (the line the fix-it inserts on), or a bracket
@@ -9,7 +30,7 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     Repairs, Diagnosing,
     testing::Values(
-        // Nothing below the place of its '{' to enclose: the '}' is extra.
+        // No code between the place of its '{' and the '}': the '}' is extra.
         Case{"ExtraCloseAfterABlock",
              "int f(int a) {\n"
              "    if (a) {\n"

@@ -1,15 +1,11 @@
 #include "diagnostics/diagnose.h"
 #include "diagnostics/diagnose_test_table.h"
-#include "diagnostics/fix_its.h"
-#include "diagnostics/primary_location.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace diag {
@@ -29,21 +25,6 @@ TEST_P(Diagnosing, ALimitKeepsTheFirstProblems) {
     EXPECT_EQ(Render(answer.problems), std::vector<std::string>(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(shown)))
         << n;
     EXPECT_EQ(answer.left_out, every.size() - shown) << n;
-  }
-}
-
-// What the message of a problem names is what its fix-it does: the fix-it
-// begins on the line the problem is shown at, for every problem of every
-// table.
-TEST_P(Diagnosing, TheFixItIsOnTheLineTheProblemIsShownAt) {
-  const std::string_view text = GetParam().text;
-  for (const Diagnostic& d : Diagnose(text)) {
-    const std::optional<FixIt> fix = FixItFor(d, text);
-    if (!fix) continue;
-    EXPECT_TRUE(FixItOnShownLine(d, *fix, text))
-        << Render({d}).front() << ": fix-it at byte " << fix->begin << ", shown at line " << PrimaryLocation(d).line;
-    EXPECT_EQ(fix->removes, d.one_too_many || (d.kind == DiagnosticKind::kUnmatchedCloser && !d.has_hint))
-        << Render({d}).front();
   }
 }
 
