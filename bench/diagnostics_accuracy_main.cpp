@@ -9,10 +9,12 @@
 // place first when it is at least of medium confidence). Printed: the figures
 // per code base, per kind, per confidence of the first diagnostic, for the
 // code bases the diagnostics were tuned on ("dev") and the others
-// ("held-out") apart; the unmodified files that draw a diagnostic (false
-// positives); and, on edits of files that gcc and clang compile on their own,
-// the line of the compilers' first error beside ours, by the same rule. Then
-// the beginners' programs, apart (beginners_accuracy.h).
+// ("held-out") apart; how many first diagnostics have a fix-it elsewhere
+// than on the line they are shown at (none should); the unmodified files
+// that draw a diagnostic (false positives); and, on edits of files that gcc
+// and clang compile on their own, the line of the compilers' first error
+// beside ours, by the same rule. Then the beginners' programs, apart
+// (beginners_accuracy.h).
 //
 //   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
@@ -65,6 +67,7 @@ struct Figures {
   Tally plain[kKinds];   // without the indentation
   Tally confidence[kConfidences];
   int silent = 0;        // edited files with no diagnostic at all
+  Tally fix_on_line;     // first diagnostics with a fix-it: it begins on the line they are shown at
   int files = 0;
   int flagged = 0;
 
@@ -83,6 +86,7 @@ struct Figures {
     for (int p = 0; p < kPlaces; ++p) place[p].Add(o.place[p]);
     for (int c = 0; c < kConfidences; ++c) confidence[c].Add(o.confidence[c]);
     silent += o.silent;
+    fix_on_line.Add(o.fix_on_line);
     files += o.files;
     flagged += o.flagged;
   }
@@ -109,6 +113,7 @@ Figures Measure(const Corpus& corpus, const Options& options, int* misses) {
         f.place[p].Add(hit);
         f.kind_place[k][p].Add(hit);
         if (ours.line == 0) ++f.silent;
+        if (ours.has_fix) f.fix_on_line.Add(ours.fix_on_line);
         f.strict[k].Add(ours.line == m.line);
         f.plain[k].Add(m.Right(accuracy::FirstDiagnostic(text, false).line));
         f.confidence[static_cast<int>(ours.confidence)].Add(hit);
@@ -318,6 +323,8 @@ int main(int argc, char** argv) {
   PrintKindsByPlace(total);
   std::printf("\n  edited files with no diagnostic: %d of %d (%.2f%%)\n", total.silent, total.All().total,
               total.All().total > 0 ? 100.0 * total.silent / total.All().total : 0.0);
+  std::printf("  first diagnostics whose fix-it is not on the line they are shown at: %d of %d with a fix-it\n",
+              total.fix_on_line.total - total.fix_on_line.right, total.fix_on_line.total);
   std::printf("\n  first diagnostic's confidence      n    right\n");
   for (int c = kConfidences - 1; c >= 0; --c) {
     std::printf("  %-30s %6d   %s\n", accuracy::ConfidenceName(static_cast<diag::Confidence>(c)),

@@ -1,9 +1,11 @@
 #include "bench/diagnostics_accuracy_score.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "diagnostics/diagnose.h"
+#include "diagnostics/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace accuracy {
@@ -28,6 +30,10 @@ FirstReport FirstDiagnostic(std::string_view text, bool use_indentation) {
   if (first < found.size()) {
     report.line = diag::PrimaryLocation(found[first]).line;
     report.confidence = found[first].confidence;
+    if (const std::optional<diag::FixIt> fix = diag::FixItFor(found[first], text)) {
+      report.has_fix = true;
+      report.fix_on_line = diag::FixItOnShownLine(found[first], *fix, text);
+    }
   }
   return report;
 }

@@ -4,7 +4,8 @@
 // A diagnostic's first line names the place of the fix when the diagnostics
 // have a guess of at least medium confidence (the guess's position), and the
 // bracket concerned otherwise; the first diagnostic is the one whose first
-// line comes first in the file.
+// line comes first in the file. Its fix-it, when it has one, should begin on
+// that line.
 #pragma once
 
 #include <map>
@@ -20,6 +21,8 @@ namespace accuracy {
 struct FirstReport {
   int line = 0;  // 0 when the text draws no diagnostic
   diag::Confidence confidence = diag::Confidence::kNone;
+  bool has_fix = false;      // it has a fix-it
+  bool fix_on_line = false;  // ... that begins on the line it is shown at
 };
 
 FirstReport FirstDiagnostic(std::string_view text, bool use_indentation = true);

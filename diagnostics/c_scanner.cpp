@@ -241,11 +241,11 @@ class Scanner {
   bool Disabled() const { return branches_.LeftOut(); }
   bool Skipped() const { return branches_.Skipped(); }
 
-  // A directive's name and whether its condition is the literal 0.
+  // A directive: the branches follow it (see conditional_branches.h).
   void FollowConditional(std::size_t i) {
     const DirectiveHead head = ReadDirectiveHead(t_, i);
     const int chosen = branches_.ChosenOpen();
-    branches_.Follow(head.name, head.zero, head.about_cplusplus);
+    branches_.Follow(head);
     NoteChosenBranch(chosen, branches_.ChosenOpen());
     result_.directives.back().role = RoleOf(head.name);
     directive_is_define_ = head.name == "define";

@@ -108,9 +108,9 @@ class CulpritSearch {
   }
 
   // Pairs of real braces whose '}' begins a line at another indentation
-  // than the line that opened the block (the '{' line when the brace begins
-  // it, else the statement's first line), or that ends a line and spans one
-  // at that indentation.
+  // than the text's style gives it (CulpritBasis::CloserIndent: the line
+  // that opened the block, or the block's lines), or that ends a line and
+  // spans one at the opening line's indentation.
   std::size_t Mismatches(const MatchResult& match) const {
     std::size_t count = 0;
     for (std::size_t i = 0; i < b_.scan.brackets.size(); ++i) {
@@ -125,7 +125,7 @@ class CulpritSearch {
       }
       // A '{' right after another says nothing of its own about indentation.
       if (open.in_directive || open.after == '{') continue;
-      const int expected = b_.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+      const int expected = b_.CloserIndent(open, close.at.line);
       // One column apart still counts as alike: "} else" that lost its '}'
       // keeps the blank after it.
       const int difference = b_.Line(close.at.line).indent - expected;

@@ -108,6 +108,45 @@ bool IndentedBraces(const ScanResult& scan, const IndentIndex& code_lines) {
   return indented > other;
 }
 
+// Per line (0-based): the next line that begins with code (as code_lines
+// counts them), or -1.
+std::vector<int> NextCodeLines(const ScanResult& scan) {
+  std::vector<int> next(scan.lines.size(), -1);
+  int seen = -1;
+  for (std::size_t l = scan.lines.size(); l-- > 0;) {
+    next[l] = seen;
+    const LineStart kind = scan.lines[l].kind;
+    if (kind == LineStart::kCode || kind == LineStart::kCloseBrace) seen = static_cast<int>(l);
+  }
+  return next;
+}
+
+// Pairs whose '}' begins a line and whose block's lines stand deeper than
+// the line that opened it: '}' at that line's indentation against '}' at
+// the block's lines'.
+bool ClosersAtBody(const CulpritBasis& b) {
+  int at_head = 0;
+  int at_body = 0;
+  for (std::size_t i = 0; i < b.scan.brackets.size(); ++i) {
+    const BracketToken& close = b.scan.brackets[i];
+    if (close.ch != '}' || !close.first_on_line || close.in_directive) continue;
+    const int p = b.base.partner[i];
+    if (p == BracketProblem::kNone || IsInsertion(p)) continue;
+    const BracketToken& open = b.scan.brackets[static_cast<std::size_t>(p)];
+    if (open.in_directive || CulpritBasis::IsInitializer(open)) continue;
+    const int head = b.Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+    const int body = b.BodyIndent(open, close.at.line);
+    if (body <= head + 1) continue;  // says nothing
+    const int own = b.Line(close.at.line).indent;
+    if (own >= head - 1 && own <= head + 1) {
+      ++at_head;
+    } else if (own >= body - 1 && own <= body + 1) {
+      ++at_body;
+    }
+  }
+  return at_body > at_head;
+}
+
 }  // namespace
 
 CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std::string_view text)
@@ -119,7 +158,23 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
       directives(DirectivesUpTo(scan)),
       first_of_line(FirstBracketOfLine(scan)),
       last_conditional(LastConditionals(scan)),
-      indented_braces(IndentedBraces(scan, code_lines)) {}
+      indented_braces(IndentedBraces(scan, code_lines)),
+      next_code_line(NextCodeLines(scan)) {
+  closers_at_body = ClosersAtBody(*this);
+}
+
+int CulpritBasis::BodyIndent(const BracketToken& open, int close_line) const {
+  const int body = next_code_line[static_cast<std::size_t>(open.at.line - 1)];  // 0-based
+  if (body < 0 || body + 1 >= close_line) return -1;
+  return scan.lines[static_cast<std::size_t>(body)].indent;
+}
+
+int CulpritBasis::CloserIndent(const BracketToken& open, int close_line) const {
+  const int head = Line(open.first_on_line ? open.at.line : open.statement_line).indent;
+  if (!closers_at_body) return head;
+  const int body = BodyIndent(open, close_line);
+  return body > head ? body : head;
+}
 
 Position CulpritBasis::At(std::uint32_t offset, int line) const {
   return Position{offset, line, static_cast<int>(offset - Line(line).start) + 1};

@@ -60,6 +60,22 @@ struct CulpritBasis {
   // Whether the text mostly indents the braces of its statements like the
   // lines of their blocks (Whitesmiths style: "if (x)\n  {\n  y;\n  }").
   bool indented_braces = false;
+  // Per line (0-based): the next line that begins with code, or -1.
+  std::vector<int> next_code_line;
+  // Whether the text mostly puts a block's '}' at the indentation of the
+  // block's lines, deeper than the line that opened it ("if (x) {\n\ty;\n\t}",
+  // as Gay's dtoa.c does), rather than at that line's.
+  bool closers_at_body = false;
+
+  // The indentation at which the '}' of the block opened by `open` stands
+  // in this text's style, for a '}' that begins line `close_line` (from 1):
+  // the line that opened the block (the '{' line when the brace begins it,
+  // else the statement's first line), or, where closers stand at their
+  // blocks' lines, the block's first line when it lies before the '}'.
+  int CloserIndent(const BracketToken& open, int close_line) const;
+  // The indentation of the block's first line after `open`'s line when it
+  // lies before line `close_line` (from 1), or -1.
+  int BodyIndent(const BracketToken& open, int close_line) const;
 };
 
 // A '{' lost at `at`, for the '}' `u` without an opener: a place the shape

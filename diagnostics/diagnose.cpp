@@ -8,6 +8,7 @@
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/culprit.h"
+#include "diagnostics/fix_its.h"
 #include "diagnostics/macro_bodies.h"
 #include "diagnostics/paren_culprit.h"
 #include "diagnostics/plain_nesting.h"
@@ -289,6 +290,7 @@ DiagnoseAnswer Answer(std::string_view text, const DiagnoseOptions& options) {
     return answer;
   }
   answer.problems = FindProblems(text, options);
+  for (Diagnostic& d : answer.problems) ChooseRepair(&d, text);
   if (options.max_problems == 0) {
     SortByPlace(&answer.problems);
   } else {

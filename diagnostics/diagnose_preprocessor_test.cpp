@@ -187,7 +187,95 @@ INSTANTIATE_TEST_SUITE_P(
              "\t    {(char *)2L, (char *)0L}\n"
              "\t    INIT},\n"
              "};\n",
-             {"6:6 never-closed { -> 6:31 medium"}}),
+             {"6:6 never-closed { -> 6:31 medium"}},
+        // No compiler reads what follows a branch whose condition is the
+        // literal 1 (nor what "#elif 0" holds): it need not even be C.
+        Case{"ElseOfIfOneIsLeftOut",
+             "int f(int x) {\n"
+             "#if 1\n"
+             "    return x;\n"
+             "#else\n"
+             "    if (x) { it's off\n"
+             "#endif\n"
+             "}\n",
+             {}},
+        Case{"BranchesAfterElifOneAreLeftOut",
+             "int f(int x) {\n"
+             "#if 0\n"
+             "    if (x) {\n"
+             "#elif 1\n"
+             "    return x;\n"
+             "#elif 0\n"
+             "    return (x;\n"
+             "#else\n"
+             "    }\n"
+             "#endif\n"
+             "}\n",
+             {}},
+        // The "#if 1" branch itself is still read.
+        Case{"LostCloseBeforeTheElseOfIfOne",
+             "int f(int x) {\n"
+             "#if 1\n"
+             "    return g(x;\n"
+             "#else\n"
+             "    return 0;\n"
+             "#endif\n"
+             "}\n",
+             {"3:13 never-closed ( / 7:1 } -> 3:15 high"}},
+        // Gay's dtoa.c opens a block in the "#else" of "#ifdef X" and
+        // closes it in "#ifndef X": one build reads both, the other neither.
+        Case{"TestsOfOneMacroAgree",
+             "void f(double d) {\n"
+             "\tint i;\n"
+             "#ifdef Sudden_Underflow\n"
+             "\ti = g(d);\n"
+             "#else\n"
+             "\tif ((i = g(d))) {\n"
+             "#endif\n"
+             "\t\th(i);\n"
+             "#ifndef Sudden_Underflow\n"
+             "\t\t}\n"
+             "\telse {\n"
+             "\t\ti = 0;\n"
+             "\t\t}\n"
+             "#endif\n"
+             "\tk(i);\n"
+             "\t}\n",
+             {}},
+        Case{"DefineAndUndefChangeWhatIsAssumed",
+             "#ifndef HAVE_X\n"
+             "#define HAVE_X 1\n"
+             "#endif\n"
+             "int f(int a) {\n"
+             "#ifdef HAVE_X\n"
+             "    if (a) {\n"
+             "#endif\n"
+             "        a++;\n"
+             "#undef HAVE_X\n"
+             "#ifndef HAVE_X\n"
+             "    }\n"
+             "#endif\n"
+             "    return a;\n"
+             "}\n",
+             {}},
+        // A branch that the reading decides false is still checked: with it
+        // taken, the conditionals of that macro after it follow.
+        Case{"LostCloseInABranchDecidedFalse",
+             "void f(double d) {\n"
+             "    int i;\n"
+             "#ifdef SU\n"
+             "    i = g(d);\n"
+             "#else\n"
+             "    if ((i = g(d))) {\n"
+             "#endif\n"
+             "        h(i);\n"
+             "#ifndef SU\n"
+             "    } else {\n"
+             "        i = 0;\n"
+             "#endif\n"
+             "    k(i);\n"
+             "}\n",
+             {"10:12 never-closed { -> 11:15 high"}}),
     CaseName);
 
 }  // namespace

@@ -13,7 +13,8 @@
 namespace diag {
 
 // One diagnostic as "LINE:COL KIND BRACKET", then " / L:C B" for the other
-// bracket and " -> L:C CONFIDENCE" for a guess.
+// bracket, " -> L:C" for the place of a guess, " extra" for a bracket one
+// too many, and the guess's confidence.
 inline std::vector<std::string> Render(const std::vector<Diagnostic>& diagnostics) {
   static const char* const kKinds[] = {"unmatched", "wrong", "never-closed", "unterminated-comment",
                                        "unterminated-string", "unterminated-char", "stray-end"};
@@ -25,6 +26,7 @@ inline std::vector<std::string> Render(const std::vector<Diagnostic>& diagnostic
     if (d.bracket != 0) s += std::string(" ") + d.bracket;
     if (d.has_other) s += " / " + std::to_string(d.other.line) + ":" + std::to_string(d.other.column) + " " + d.other_bracket;
     if (d.has_hint) s += " -> " + std::to_string(d.hint.line) + ":" + std::to_string(d.hint.column);
+    if (d.one_too_many) s += " extra";
     if (d.confidence != Confidence::kNone) s += std::string(" ") + kSure[static_cast<int>(d.confidence)];
     out.push_back(s);
   }

@@ -33,6 +33,9 @@ struct Diagnostic {
   Confidence confidence = Confidence::kNone;
   bool has_hint = false;
   Position hint;  // before it for a missing '}', after the code ending there for a missing '{'
+  // The guess found the bracket itself one too many (ChooseRepair,
+  // fix_its.h): the repair takes it out, and the problem is shown at it.
+  bool one_too_many = false;
   // For a '{' never closed: the offset of the line whose indentation its
   // block's '}' takes (the line where its statement began, unless the '{'
   // begins a line); kUnknownLine when not known.

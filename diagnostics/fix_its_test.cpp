@@ -96,6 +96,57 @@ TEST(FixIts, AnUnplacedCloserIsRemoved) {
   EXPECT_EQ(FixItTitle(*fix, Lang::kChinese), "删除 ')'");
 }
 
+// The choice between putting a bracket back and taking one out is made
+// once: the record says which, and the fix-it follows it.
+TEST(FixIts, ABraceWithNothingToEncloseIsOneTooMany) {
+  const std::string text = "void f(void) {\n    a();\n    }\n}\n";
+  Diagnostic d;
+  d.kind = DiagnosticKind::kUnmatchedCloser;
+  d.bracket = '}';
+  d.at = Position{28, 3, 5};
+  d.has_hint = true;
+  d.hint = Position{23, 2, 9};  // after "a();"
+  d.confidence = Confidence::kHigh;
+  ChooseRepair(&d, text);
+  EXPECT_TRUE(d.one_too_many);
+  EXPECT_FALSE(d.has_hint);
+  const std::optional<FixIt> fix = FixItFor(d, text);
+  ASSERT_TRUE(fix.has_value());
+  EXPECT_TRUE(fix->removes);
+  EXPECT_TRUE(FixItOnShownLine(d, *fix, text));
+  EXPECT_EQ(ApplyFixIt(text, *fix), "void f(void) {\n    a();\n}\n");
+}
+
+TEST(FixIts, AGuessBelowAStatementWithABlockToEncloseInserts) {
+  // After a ';' and before lines deeper than it: a block statement's '{'.
+  const std::string text = "void f(void) {\n    a();\n        b();\n    }\n}\n";
+  Diagnostic d;
+  d.kind = DiagnosticKind::kUnmatchedCloser;
+  d.bracket = '}';
+  d.at = Position{41, 4, 5};
+  d.has_hint = true;
+  d.hint = Position{23, 2, 9};
+  d.confidence = Confidence::kHigh;
+  ChooseRepair(&d, text);
+  EXPECT_FALSE(d.one_too_many);
+  const std::optional<FixIt> fix = FixItFor(d, text);
+  ASSERT_TRUE(fix.has_value());
+  EXPECT_FALSE(fix->removes);
+  EXPECT_EQ(ApplyFixIt(text, *fix), "void f(void) {\n    a(); {\n        b();\n    }\n}\n");
+}
+
+TEST(FixIts, AGuessOfLowConfidenceGetsNoFixItElsewhere) {
+  // Shown at the bracket, so a repair at the guess would be on another line.
+  Diagnostic d;
+  d.kind = DiagnosticKind::kNeverClosed;
+  d.bracket = '{';
+  d.at = Position{7, 1, 8};
+  d.has_hint = true;
+  d.hint = Position{18, 3, 1};
+  d.confidence = Confidence::kLow;
+  EXPECT_FALSE(FixItFor(d, "if (a) {\n  b();\nc();\n").has_value());
+}
+
 TEST(FixIts, ADiagnosticOfAnotherTextGetsNone) {
   Diagnostic d;
   d.kind = DiagnosticKind::kUnmatchedCloser;

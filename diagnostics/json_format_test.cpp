@@ -65,6 +65,24 @@ TEST(JsonFormat, CleanCutAndUncheckedFilesAndNamesThatAreNotUtf8) {
   EXPECT_EQ(j["successful"], false);
 }
 
+// JSON and SARIF read the same record and fix-it: a '}' one too many is
+// located at itself, and the fix takes it out of that line.
+TEST(JsonFormat, TheFixIsOnTheProblemsLine) {
+  const std::string text = "int f(int a) {\n    if (a) {\n        g();\n    }\n    }\n    return a;\n}\n";
+  const nlohmann::json j =
+      nlohmann::json::parse(FormatJson("a.c", text, Diagnose(text), Lang::kEnglish, ColumnUnit::kByte, "9"));
+  const nlohmann::json& p = j["files"][0]["problems"][0];
+  EXPECT_EQ(p["rule"], "unmatched-closer");
+  EXPECT_EQ(p["message"], "unmatched '}'");
+  EXPECT_EQ(p["location"]["line"], 5);
+  EXPECT_EQ(p["fixes"][0]["kind"], "remove");
+  EXPECT_EQ(p["fixes"][0]["begin"]["line"], 5);
+  const nlohmann::json log = nlohmann::json::parse(FormatSarif("a.c", text, Diagnose(text), Lang::kEnglish));
+  const nlohmann::json& result = log["runs"][0]["results"][0];
+  EXPECT_EQ(result["locations"][0]["physicalLocation"]["region"]["startLine"], 5);
+  EXPECT_EQ(result["fixes"][0]["artifactChanges"][0]["replacements"][0]["deletedRegion"]["startLine"], 5);
+}
+
 TEST(SarifFixes, TheFixAsAReplacementOfItsRegion) {
   const std::string text = "f(x));\n";
   const nlohmann::json log = nlohmann::json::parse(FormatSarif("a.c", text, Diagnose(text), Lang::kEnglish));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -182,6 +183,9 @@ class LostOpeners {
   // "{" alone on the line above a deeper '}' that closes it: the '}' closes
   // a block of its own inside, whose brace went before its first line
   // ("{\n  case 1:\n    {" or a block right after a function's brace).
+  // Not where closers stand at their blocks' lines: there a '}' at the
+  // brace's block's lines is that block's own (a block statement "{" after
+  // any statement, "do { ... } while (c);\n\t{\n\t\ta;\n\t\t}").
   void AddInsideLoneBrace(std::size_t i, int head, std::vector<BraceCandidate>* out) const {
     const BracketToken& u = b_.scan.brackets[i];
     const auto line = static_cast<std::size_t>(head) + 1;
@@ -190,7 +194,9 @@ class LostOpeners {
     const BracketToken& open = b_.scan.brackets[k];
     if (open.ch != '{' || !open.first_on_line || open.in_directive) return;
     if (b_.PartnerOffset(i) != static_cast<std::int64_t>(open.at.offset)) return;
-    if (b_.scan.lines[static_cast<std::size_t>(head)].indent >= b_.Line(u.at.line).indent) return;
+    const int width = b_.Line(u.at.line).indent;
+    if (b_.scan.lines[static_cast<std::size_t>(head)].indent >= width) return;
+    if (b_.closers_at_body && std::abs(b_.CloserIndent(open, u.at.line) - width) <= 1) return;
     const int body = b_.code_lines.NextAtMost(head, IndentIndex::kSkip - 1);
     if (body < 0 || body + 1 >= u.at.line) return;
     AddStrongOpener(u, OwnLinePlace(body), out);

@@ -99,6 +99,18 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
                                 : (by_statement ? "where the expression ends" : "the indentation suggests") +
                                       std::string(by_statement ? ", the missing " : " the missing ") + missing +
                                       " belongs here (confidence: " + sure + ")"});
+  } else if (d.one_too_many) {
+    const std::string bracket = Quoted(d.bracket);
+    if (d.kind == DiagnosticKind::kNeverClosed) {
+      notes.push_back({d.at, zh ? "同一行其后的 '{' 打开了这个块：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
+                                : "the '{' after it on its line opens the block: this " + bracket +
+                                      " is one too many (confidence: " + sure + ")"});
+    } else {
+      notes.push_back({d.at, zh ? "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 " + bracket +
+                                      " 是多余的（可信度：" + sure + "）"
+                                : "where the indentation would place its '{', there is nothing to enclose: this " +
+                                      bracket + " is one too many (confidence: " + sure + ")"});
+    }
   } else if (d.confidence != Confidence::kNone) {
     notes.push_back({d.at, zh ? "缩进给不出更好的判断，这是按嵌套得出的结果（可信度：" + sure + "）"
                               : "the indentation gives no better guess than plain nesting (confidence: " + sure +

@@ -23,7 +23,8 @@ struct Note {
   std::string text;
 };
 
-// The notes of `d`: the opener concerned, and the guess with its confidence.
+// The notes of `d`: the opener concerned, and the guess with its confidence
+// (or why the bracket is one too many).
 std::vector<Note> NotesOf(const Diagnostic& d, Lang lang);
 
 // "high", "medium", "low" (or the Chinese words); empty for kNone.

@@ -101,6 +101,34 @@ TEST(Messages, ALowGuessStaysANote) {
   EXPECT_EQ(notes[0].text, "the indentation gives no better guess than plain nesting (confidence: low)");
 }
 
+// A bracket found one too many is shown at itself, with the message of its
+// kind, and the note says why.
+TEST(Messages, ABracketOneTooManyIsShownAtItself) {
+  Diagnostic closer = Make(DiagnosticKind::kUnmatchedCloser, '}');
+  closer.one_too_many = true;
+  closer.confidence = Confidence::kMedium;
+  EXPECT_EQ(MessageText(closer, Lang::kEnglish), "unmatched '}'");
+  EXPECT_EQ(MessageText(closer, Lang::kChinese), "'}' 没有与之配对的开括号");
+  std::vector<Note> notes = NotesOf(closer, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 12);
+  EXPECT_EQ(notes[0].text,
+            "where the indentation would place its '{', there is nothing to enclose: this '}' is one too many "
+            "(confidence: medium)");
+  EXPECT_EQ(NotesOf(closer, Lang::kChinese)[0].text,
+            "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 '}' 是多余的（可信度：中）");
+
+  Diagnostic doubled = Make(DiagnosticKind::kNeverClosed, '{');
+  doubled.one_too_many = true;
+  doubled.confidence = Confidence::kHigh;
+  EXPECT_EQ(MessageText(doubled, Lang::kEnglish), "'{' opened here is never closed");
+  EXPECT_EQ(MessageText(doubled, Lang::kChinese), "此处的 '{' 始终没有闭合");
+  notes = NotesOf(doubled, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "the '{' after it on its line opens the block: this '{' is one too many (confidence: high)");
+  EXPECT_EQ(NotesOf(doubled, Lang::kChinese)[0].text, "同一行其后的 '{' 打开了这个块：这个 '{' 是多余的（可信度：高）");
+}
+
 TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {
   Diagnostic sure = Make(DiagnosticKind::kNeverClosed, '(');
   sure.has_hint = true;

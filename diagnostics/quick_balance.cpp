@@ -186,7 +186,7 @@ class QuickPass {
     if (k > 0 && EndsSplice(t_, k - 1)) return kGiveUp;
     in_directive_ = true;
     const DirectiveHead head = ReadDirectiveHead(t_, at + 1);
-    branches_.Follow(head.name, head.zero, head.about_cplusplus);
+    branches_.Follow(head);
     in_define_ = head.name == "define";
     return at + 1;  // a directive's line feeds are stops, and the branch may change
   }

@@ -47,6 +47,25 @@ TEST(CodeActions, EachFixRestoresTheText) {
   }
 }
 
+// The quick fix edits the line its diagnostic is on: a '}' one too many is
+// diagnosed at itself and taken out there, not from a line where its '{'
+// would go.
+TEST(CodeActions, EditTheLineOfTheirDiagnostic) {
+  const std::string text = "int f(int a) {\n    if (a) {\n        g();\n    }\n    }\n    return a;\n}\n";
+  const std::string uri = "file:///t.c";
+  const auto diagnostics = diag::Diagnose(text);
+  const DiagnosticContext context{uri, text, diag::Lang::kEnglish, PositionEncoding::kUtf8};
+  const nlohmann::json actions = CodeActions(diagnostics, context, 0, text.size());
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["title"], "Remove '}'");
+  const nlohmann::json& diagnostic = actions[0]["diagnostics"][0];
+  EXPECT_EQ(diagnostic["message"], "unmatched '}'");
+  EXPECT_EQ(diagnostic["range"]["start"]["line"], 4);
+  EXPECT_EQ(actions[0]["edit"]["changes"][uri][0]["range"]["start"]["line"], 4);
+  EXPECT_EQ(Applied(text, actions[0], uri), "int f(int a) {\n    if (a) {\n        g();\n    }\n    return a;\n}\n");
+  EXPECT_EQ(CodeActions(diagnostics, context, text.find("    }"), text.find("    }") + 5).size(), 0u);
+}
+
 TEST(CodeActions, OnlyForTheDiagnosticsInTheRange) {
   const std::string text = "int a = (1;\nint b;\nint c = (2;\n";
   const auto diagnostics = diag::Diagnose(text);

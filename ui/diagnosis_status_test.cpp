@@ -100,6 +100,27 @@ TEST(DiagnosisStatusTest, TellsTheKeyThatAppliesTheRepair) {
             "第 2 行的 ')' 没有与之配对的开括号；按 Ctrl+. 删除 ')'");
 }
 
+// A bracket one too many is named, and selected, at itself: the line the
+// fix takes it out of.
+TEST(DiagnosisStatusTest, NamesABracketOneTooManyAtItself) {
+  const auto extra = diag::Diagnose(
+      "int f(int a) {\n"
+      "    if (a) {\n"
+      "        g();\n"
+      "    }\n"
+      "    }\n"
+      "    return a;\n"
+      "}\n");
+  ASSERT_EQ(extra.size(), 1u);
+  EXPECT_EQ(FixLine(extra[0]), 5);
+  EXPECT_EQ(DiagnosisStatus(extra[0]), "第 5 行的 '}' 没有与之配对的开括号");
+
+  const auto doubled = diag::Diagnose("void f(int x) {\n    if (x) { {\n        g();\n    }\n}\n");
+  ASSERT_EQ(doubled.size(), 1u);
+  EXPECT_EQ(FixLine(doubled[0]), 2);
+  EXPECT_EQ(DiagnosisStatus(doubled[0]), "第 2 行的 '{' 始终没有闭合");
+}
+
 TEST(DiagnosisStatusTest, SaysWhereTheCaretIs) { EXPECT_EQ(CaretStatus(12, 3), "第 12 行，第 3 列"); }
 
 TEST(DiagnosisCursorTest, WrapsBothWays) {

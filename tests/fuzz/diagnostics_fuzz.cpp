@@ -8,7 +8,8 @@
 //   - every scanned bracket is the byte at its offset, and its line and
 //     column lead back to that offset;
 //   - diagnostics are in text order, inside the text, and a bracket
-//     diagnostic names the bracket that stands at its position;
+//     diagnostic names the bracket that stands at its position; its
+//     fix-it, if any, begins on the line it is shown at;
 //   - the search is deterministic, and a text without brackets, quotes or
 //     comments has no diagnostics;
 //   - the quick balance pass never calls a text balanced that the scanner
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "diagnostics/c_scanner.h"
 #include "diagnostics/compiler_format.h"
 #include "diagnostics/diagnose.h"
+#include "diagnostics/fix_its.h"
 #include "diagnostics/plain_nesting.h"
 #include "diagnostics/primary_location.h"
 #include "diagnostics/quick_balance.h"
@@ -136,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsBracketKind(d.kind)) Require(text[d.at.offset] == d.bracket, "a diagnostic names its bracket");
     if (d.has_other) Require(PointsInto(text, scan, d.other), "a note points into the text");
     if (d.has_hint) Require(PointsInto(text, scan, d.hint), "a guess points into the text");
+    if (const std::optional<diag::FixIt> fix = diag::FixItFor(d, text)) {
+      Require(diag::FixItOnShownLine(d, *fix, text), "a fix-it is on the line its problem is shown at");
+    }
   }
   Require(diag::Diagnose(text).size() == found.size(), "diagnosing is deterministic");
 
