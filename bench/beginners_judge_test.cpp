@@ -79,11 +79,11 @@ TEST(BeginnersJudge, TheFirstFixItBesideItsLine) {
   } cases[] = {
       // The ')' goes where the diagnostic points.
       {"a ')' lost", "int main(void) {\n    return f(h(1);\n}\n", FixItPlace::kOnItsLine},
-      // The missing '}' is shown on the line after the blank one, and typed
-      // on a new line before the blank line.
+      // The missing '}' is typed on a new line before the blank one, and
+      // shown there too.
       {"a '}' lost before a blank line",
        "int main() {\n    int i;\n    for (i = 0; i < 3; i++) {\n        f(i);\n\n    return 0;\n}\n",
-       FixItPlace::kElsewhere},
+       FixItPlace::kOnItsLine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

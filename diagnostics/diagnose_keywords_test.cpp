@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "    return 0;\n"
              "}\n",
-             {"6:5 unmatched } -> 4:21 medium"}},
+             {"6:5 unmatched } -> 4:21 high"}},
         // The '}' that closes the if's own block may stand before its else.
         Case{"LostCloseOfAnIfsBlockBeforeItsElse",
              "int main(void)\n"

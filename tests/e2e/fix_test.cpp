@@ -83,7 +83,7 @@ class FixTest : public KestrineTest {
 
 TEST_F(FixTest, CtrlDotPutsTheForgottenBraceBackAndCtrlZTakesItOut) {
   OpenAndCheck(L"forgotten.c", kForgotten);
-  EXPECT_TRUE(StatusBecomes(L"第 7 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
+  EXPECT_TRUE(StatusBecomes(L"第 6 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
 
   ASSERT_TRUE(PressCtrl(VK_OEM_PERIOD));
   ASSERT_TRUE(SourceBecomes(NumberLines(kRepaired)));
@@ -99,7 +99,7 @@ TEST_F(FixTest, CtrlDotPutsTheForgottenBraceBackAndCtrlZTakesItOut) {
   ASSERT_TRUE(PressCtrl('Z'));
   ASSERT_TRUE(SourceBecomes(NumberLines(kForgotten)));
   // Once typing pauses, the diagnosis follows the text back.
-  EXPECT_TRUE(StatusBecomes(L"第 7 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
+  EXPECT_TRUE(StatusBecomes(L"第 6 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
 
   // Fixed again and saved: the file with the brace in place, its lines
   // ending as the opened file's do.
@@ -174,24 +174,23 @@ TEST_F(FixTest, AGuessIsAskedAboutAndNoLeavesTheText) {
 
 // The same repair from the menu of a right-click on the status bar.
 TEST_F(FixTest, TheStatusBarsMenuAppliesTheRepair) {
+  // A fresh program: under Wine, a program that has shown message boxes
+  // before now and then brings up no shortcut menu at all.
+  Restart();
   OpenAndCheck(L"menu.c", kForgotten);
-  EXPECT_TRUE(StatusBecomes(L"第 7 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
+  EXPECT_TRUE(StatusBecomes(L"第 6 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
   const auto menu = [] {
     for (HWND window : TopLevelWindows()) {
       if (ClassName(window) == L"#32768" && IsWindowVisible(window)) return window;
     }
     return HWND{};
   };
-  // Wine on a virtual display now and then drops a click made right after
-  // the window came to the front: a click that brought no menu is made again.
-  bool shown = false;
-  for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-    ASSERT_TRUE(RightClick(Dialog(), Item(kStatusBar)));
-    shown = WaitFor(menu, 10s) != nullptr;
-  }
-  ASSERT_TRUE(shown) << "no menu came up after three right-clicks; " << WhatIsUnderTheMiddleOf(Item(kStatusBar));
-  // Its first item is the repair.
-  ASSERT_TRUE(PressKeys({VK_DOWN, VK_RETURN}));
+  ASSERT_TRUE(RightClick(Item(kStatusBar)));
+  const HWND shown = WaitFor(menu);
+  ASSERT_NE(shown, nullptr) << "no menu came up; " << WhatIsUnderTheMiddleOf(Item(kStatusBar));
+  // Its first item is the repair: the menu takes the keys while it is up.
+  ASSERT_TRUE(PostMessageW(shown, WM_KEYDOWN, VK_DOWN, 0));
+  ASSERT_TRUE(PostMessageW(shown, WM_KEYDOWN, VK_RETURN, 0));
   ASSERT_TRUE(SourceBecomes(NumberLines(kRepaired)));
   EXPECT_TRUE(StatusBecomes(kAllPaired));
 }
@@ -206,7 +205,7 @@ TEST_F(FixTest, ATextChangedSinceTheDiagnosisIsDiagnosedBeforeItIsFixed) {
   // tell its parent, so no live diagnosis follows.
   SetSource(numbered);
   ASSERT_TRUE(PressCtrl(VK_OEM_PERIOD));
-  EXPECT_TRUE(StatusBecomes(L"第 7 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
+  EXPECT_TRUE(StatusBecomes(L"第 6 行可能缺少 '}'（第 4 行的 '{' 没有闭合）；按 Ctrl+. 插入 '}'"));
   EXPECT_EQ(Source(), numbered);
   ASSERT_TRUE(PressCtrl(VK_OEM_PERIOD));
   ASSERT_TRUE(SourceBecomes(NumberLines(kRepaired)));

@@ -113,42 +113,9 @@ bool TypeChord(const std::vector<WORD>& keys) {
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
-bool RightClick(HWND dialog, HWND control) {
-  SetForegroundWindow(dialog);
-  if (!WaitFor([&] { return GetForegroundWindow() == dialog; })) return false;
-  RECT rect{};
-  if (!GetWindowRect(control, &rect)) return false;
-  const POINT target{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-  // Absolute coordinates run from 0 to 65535 across the primary screen.
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  const auto mouse = [&](DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = target.x * 65535 / (width - 1);
-    input.mi.dy = target.y * 65535 / (height - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    return SendInput(1, &input, sizeof(INPUT)) == 1;
-  };
-  // The pointer first, and the click once the system has it there.
-  if (!mouse(MOUSEEVENTF_MOVE)) return false;
-  WaitFor([&] {
-    POINT at{};
-    return GetCursorPos(&at) && std::abs(at.x - target.x) <= 1 && std::abs(at.y - target.y) <= 1;
-  });
-  return mouse(MOUSEEVENTF_RIGHTDOWN) && mouse(MOUSEEVENTF_RIGHTUP);
-}
-
-bool PressKeys(const std::vector<WORD>& keys) {
-  std::vector<INPUT> inputs;
-  for (WORD key : keys) {
-    for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = flags;
-      inputs.push_back(input);
-    }
-  }
-  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+bool RightClick(HWND control) {
+  RECT client{};
+  if (!GetClientRect(control, &client)) return false;
+  const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+  return PostMessageW(control, WM_RBUTTONDOWN, MK_RBUTTON, middle) && PostMessageW(control, WM_RBUTTONUP, 0, middle);
 }

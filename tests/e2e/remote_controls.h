@@ -70,10 +70,9 @@ bool ActivateOn(HWND dialog, HWND control);
 // Types the chord into whatever has the keyboard focus.
 bool TypeChord(const std::vector<WORD>& keys);
 
-// Makes `dialog` the active window and right-clicks the middle of `control`
-// through the system's input queue.
-bool RightClick(HWND dialog, HWND control);
+// Right-clicks the middle of `control`: the button's messages posted to it,
+// as its thread's message loop receives them from the mouse. (Wine on a
+// virtual display now and then drops a right-click typed through the
+// system's input queue right after the window came to the front.)
+bool RightClick(HWND control);
 
-// Types `keys` one after the other (each pressed and released) to whatever
-// has the keyboard: the active window, or a menu that is up.
-bool PressKeys(const std::vector<WORD>& keys);
