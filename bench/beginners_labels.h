@@ -4,7 +4,7 @@
 // sure. This reads the file; where the edits fall on a program's lines is
 // beginners_label_score.h's.
 //
-// A line of the file: PATH, READER, SURENESS (sure|unsure), EDITS and NOTE,
+// A line of the file: PATH (the program's path in its set), READER, SURENESS (sure|unsure), EDITS and NOTE,
 // tab-separated; lines that start with '#' and blank lines are skipped.
 // EDITS is "none" or ';'-separated edits of one bracket each:
 //   insert C before LINE:COL

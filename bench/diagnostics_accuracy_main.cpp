@@ -13,13 +13,15 @@
 // than on the line they are shown at (none should); the unmodified files
 // that draw a diagnostic (false positives); and, on edits of files that gcc
 // and clang compile on their own, the line of the compilers' first error
-// beside ours, by the same rule. Then the beginners' programs, apart
-// (beginners_accuracy.h).
+// beside ours, by the same rule. Then the beginners' programs, apart: the
+// submissions of C-Pack-IPAs (beginners_accuracy.h) and the DeepFix set's
+// programs that fail to compile (deepfix_accuracy.h).
 //
 //   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
 //                     [--beginners DIR] [--beginners-only] [--no-beginners]
 //                     [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]
+//                     [--deepfix FILE] [--deepfix-labels FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "bench/beginners_accuracy.h"
+#include "bench/deepfix_accuracy.h"
 #include "bench/diagnostics_accuracy_compilers.h"
 #include "bench/diagnostics_accuracy_corpus.h"
 #include "bench/diagnostics_accuracy_score.h"
@@ -52,6 +55,7 @@ struct Options {
   bool professional = true;   // the code bases
   bool beginners = true;      // the beginners' programs
   accuracy::BeginnersOptions beginner;
+  accuracy::DeepFixOptions deepfix;
 };
 
 constexpr int kKinds = sizeof accuracy::kEditKinds / sizeof accuracy::kEditKinds[0];
@@ -260,6 +264,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--beginners-per-kind" && has_value) o->beginner.per_kind = std::atoi(argv[++i]);
     else if (arg == "--beginners-pool" && has_value) o->beginner.pool = std::atoi(argv[++i]);
     else if (arg == "--beginners-labels" && has_value) o->beginner.labels = argv[++i];
+    else if (arg == "--deepfix" && has_value) o->deepfix.file = argv[++i];
+    else if (arg == "--deepfix-labels" && has_value) o->deepfix.labels = argv[++i];
     else return false;
   }
   return true;
@@ -278,17 +284,20 @@ int main(int argc, char** argv) {
   Options options;
   options.corpus = DefaultCorpus();
   options.beginner.labels = KESTRINE_SOURCE_DIR "/bench/beginners_labels.tsv";
+  options.deepfix.labels = KESTRINE_SOURCE_DIR "/bench/deepfix_labels.tsv";
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,
                  "usage: kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]\n"
                  "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
                  "                         [--flagged] [--beginners DIR] [--beginners-only] [--no-beginners]\n"
-                 "                         [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]\n");
+                 "                         [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]\n"
+                 "                         [--deepfix FILE] [--deepfix-labels FILE]\n");
     return 2;
   }
   options.beginner.seed = options.seed;
   if (!options.professional) {
     accuracy::RunBeginners(options.beginner);
+    accuracy::RunDeepFix(options.deepfix);
     return 0;
   }
   const std::vector<accuracy::CodeBase> bases = accuracy::ReadManifest(options.corpus);
@@ -338,7 +347,10 @@ int main(int argc, char** argv) {
     std::printf("    %-10s %-9s %-22s %-26s %5zu files, %6.1f MB clean; %s\n", c.base.name.c_str(), c.base.set.c_str(),
                 c.base.package.c_str(), c.base.version.c_str(), c.Total(), static_cast<double>(c.bytes) / 1e6, c.base.style.c_str());
   }
-  if (options.beginners) accuracy::RunBeginners(options.beginner);
+  if (options.beginners) {
+    accuracy::RunBeginners(options.beginner);
+    accuracy::RunDeepFix(options.deepfix);
+  }
   if (options.compilers) CompareWithCompilers(corpora, options);
   return 0;
 }
