@@ -118,6 +118,15 @@ std::optional<PlacedLabel> PlaceLabel(std::string_view broken, const std::vector
     }
     repaired.append(broken.substr(copied, step.offset - copied));
     copied = step.offset;
+    const std::string mark = MarkText(edit.bracket);
+    if (mark.size() > 1 && step.rank == kTakenOut) {  // a comment's mark: no bracket token
+      if (broken.substr(step.offset, mark.size()) != mark) {
+        *error = LabelEditText(edit) + ": no '" + mark + "' there";
+        return std::nullopt;
+      }
+      copied = step.offset + mark.size();
+      continue;
+    }
     if (step.rank == kTakenOut) {
       const std::size_t index = BracketAt(broken_scan.every_bracket, step.offset);
       if (broken[step.offset] != edit.bracket || index == broken_scan.every_bracket.size()) {
@@ -130,7 +139,7 @@ std::optional<PlacedLabel> PlaceLabel(std::string_view broken, const std::vector
     }
     if (step.rank == kNewLineAtEnd) repaired += line_end;
     typed_at[step.edit] = repaired.size();
-    repaired += edit.bracket;
+    repaired += mark;
     if (step.rank == kNewLineBefore) repaired += line_end;
   }
   repaired.append(broken.substr(copied));
@@ -150,6 +159,11 @@ std::optional<PlacedLabel> PlaceLabel(std::string_view broken, const std::vector
     return std::clamp(line - static_cast<int>(added), 1, count);
   };
   for (std::size_t i = 0; i < edits.size(); ++i) {
+    if (MarkText(edits[i].bracket).size() > 1) {  // a comment's mark stands on its own line
+      const int line = std::clamp(edits[i].line, 1, count);
+      placed.fix_lines.push_back(LineRange{line, line});
+      continue;
+    }
     if (taken_out[i] != kNone) {
       placed.fix_lines.push_back(ExtraBracketLines(broken_scan, broken, taken_out[i]));
       continue;

@@ -36,7 +36,7 @@ struct PlacedLabel {
 
 // The label's edits on `broken`, or nullopt with *error saying which edit
 // does not fit: a place off its line or the text, a deletion of something
-// that is not that bracket of code, a bracket typed into a comment or a
+// that is not that bracket of code (or comment mark), a bracket typed into a comment or a
 // literal, two deletions of one bracket.
 std::optional<PlacedLabel> PlaceLabel(std::string_view broken, const std::vector<LabelEdit>& edits,
                                       std::string* error);

@@ -48,6 +48,8 @@ std::optional<int> Positive(std::string_view s) {
 }
 
 std::optional<char> Bracket(std::string_view s) {
+  if (s == "/*") return kCommentOpen;
+  if (s == "*/") return kCommentClose;
   if (s.size() != 1 || std::string_view("()[]{}").find(s[0]) == std::string_view::npos) return std::nullopt;
   return s[0];
 }
@@ -91,8 +93,14 @@ std::optional<LabelEdit> ParseLabelEdit(std::string_view text) {
   return std::nullopt;
 }
 
+std::string MarkText(char bracket) {
+  if (bracket == kCommentOpen) return "/*";
+  if (bracket == kCommentClose) return "*/";
+  return std::string(1, bracket);
+}
+
 std::string LabelEditText(const LabelEdit& edit) {
-  const std::string bracket(1, edit.bracket);
+  const std::string bracket = MarkText(edit.bracket);
   const std::string place = std::to_string(edit.line) + ":" + std::to_string(edit.column);
   switch (edit.op) {
     case LabelEdit::Op::kInsert: return "insert " + bracket + " before " + place;

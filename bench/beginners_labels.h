@@ -10,7 +10,8 @@
 //   insert C before LINE:COL
 //   insert C on new line before LINE
 //   delete C at LINE:COL
-// with C one of ( ) [ ] { }, LINE and COL from 1 (COL in bytes).
+// with C one of ( ) [ ] { }, or a comment's mark /* or */ (typed or taken
+// out as one edit), LINE and COL from 1 (COL in bytes).
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct LabelEdit {
     kDelete,         // the bracket at line:column
   };
   Op op = Op::kInsert;
-  char bracket = 0;
+  char bracket = 0;  // one of ( ) [ ] { }, or kCommentOpen, kCommentClose
   int line = 0;
   int column = 0;  // 0 for kInsertNewLine
 
@@ -36,6 +37,11 @@ struct LabelEdit {
     return op == o.op && bracket == o.bracket && line == o.line && column == o.column;
   }
 };
+
+// The comment marks as LabelEdit::bracket, and the text of any edit's mark.
+constexpr char kCommentOpen = 'o';   // "/*"
+constexpr char kCommentClose = 'c';  // "*/"
+std::string MarkText(char bracket);
 
 struct Label {
   std::string path;    // below all_submissions

@@ -20,7 +20,10 @@ TEST(LabelEdits, TheThreeFormsAndWhatIsNotOne) {
       {"insert } on new line before 15", LabelEdit{Op::kInsertNewLine, '}', 15, 0}},
       {"insert ] before 9:17", LabelEdit{Op::kInsert, ']', 9, 17}},
       {"insert x before 1:1", std::nullopt},
-      {"insert /* before 1:1", std::nullopt},
+      {"insert */ on new line before 24", LabelEdit{Op::kInsertNewLine, kCommentClose, 24, 0}},
+      {"delete */ at 22:22", LabelEdit{Op::kDelete, kCommentClose, 22, 22}},
+      {"insert /* before 1:1", LabelEdit{Op::kInsert, kCommentOpen, 1, 1}},
+      {"delete * at 1:1", std::nullopt},
       {"insert ) before 0:1", std::nullopt},
       {"insert ) before 1:0", std::nullopt},
       {"insert ) before 1", std::nullopt},
@@ -121,6 +124,9 @@ TEST(PlaceLabel, TheEditsMadeAndTheirLinesAsTheHarnessPlacesAFix) {
        "f(1);\n", {{1, 1}, {1, 1}}},
       {"a new line before a line whose first bracket is taken out", "{\n)a;\n",
        "insert } on new line before 2; delete ) at 2:1", "{\n}\na;\n", {{1, 2}, {2, 2}}},
+      {"a stray comment end taken out", "x;\n y; */\n", "delete */ at 2:5", "x;\n y; \n", {{2, 2}}},
+      {"a comment closed before the '}' it swallowed", "/* a\n}\n", "insert */ on new line before 2",
+       "/* a\n*/\n}\n", {{2, 2}}},
       {"no bracket edit", kLoop, "", kLoop, {}},
   };
   for (const auto& c : cases) {
@@ -154,6 +160,7 @@ TEST(PlaceLabel, EditsThatDoNotFitTheirProgram) {
       {"f(1));\n", {Op::kDelete, ')', 1, 3}, "delete ) at 1:3: no ')' of code there"},
       {"f(1); /* ) */\n", {Op::kDelete, ')', 1, 10}, "delete ) at 1:10: no ')' of code there"},
       {"f(1; // x\n", {Op::kInsert, ')', 1, 9}, "insert ) before 1:9: it falls in a comment or a literal"},
+      {"f(1); */\n", {Op::kDelete, kCommentClose, 1, 5}, "delete */ at 1:5: no '*/' there"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
