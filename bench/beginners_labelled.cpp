@@ -95,7 +95,8 @@ void PrintRow(const std::string& reader, const char* set, Part part, const Label
 
 }  // namespace
 
-void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::string& labels_path) {
+void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::string& labels_path,
+                           bool list_dev_misses) {
   const std::optional<ParsedLabels> parsed = labels_path.empty() ? std::nullopt : ReadLabels(labels_path);
   if (!parsed) {
     std::printf("\n  real mistakes, labelled: no labels (%s): skipped.\n",
@@ -127,6 +128,12 @@ void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::str
     for (std::size_t r = 0; r < readers.size(); ++r) {
       if (!p.placed[r]) continue;
       const LabelVerdict v = JudgeAgainstLabel(text, *p.placed[r]);
+      if (list_dev_misses && r == 0 && part == 0 && !v.first_right) {
+        std::printf("    dev miss: %s: first diagnostic on line %d (%s), %s's first edit on lines %d-%d (%s)\n",
+                    p.mistake->broken->relative.c_str(), v.verdict.first_line,
+                    ConfidenceName(v.verdict.confidence), readers[r].c_str(), p.placed[r]->fix_lines[0].first,
+                    p.placed[r]->fix_lines[0].last, is_sure ? "sure" : "unsure");
+      }
       row(r, 0, part).Add(v);
       if (is_sure) row(r, 1, part).Add(v);
     }

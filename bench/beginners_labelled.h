@@ -23,6 +23,10 @@ namespace accuracy {
 
 // `found` as FindRealMistakes gives it; `labels_path` the labels' file
 // (empty, or a file that cannot be read: the table is skipped, saying so).
-void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::string& labels_path);
+// With `list_dev_misses`, the dev part's programs whose first diagnostic
+// misses the first reader's first edit are listed too (never the held-out
+// part's: nothing is tuned on it).
+void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::string& labels_path,
+                           bool list_dev_misses = false);
 
 }  // namespace accuracy

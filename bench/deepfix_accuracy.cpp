@@ -40,7 +40,7 @@ void RunDeepFix(const DeepFixOptions& options) {
   std::printf("  %zu programs in %s, split by id: dev %d, held-out %d;\n"
               "  with a bracket problem: %zu (dev %d, held-out %d)\n",
               programs.size(), file.c_str(), count[0], count[1], found.size(), broken[0], broken[1]);
-  PrintLabelledMistakes(found, options.labels);
+  PrintLabelledMistakes(found, options.labels, options.list_dev_misses);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("\n  DeepFix part: %.1f s\n", took.count());
 }

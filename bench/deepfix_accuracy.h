@@ -12,6 +12,7 @@ namespace accuracy {
 struct DeepFixOptions {
   std::string file;    // the CSV file or the clone; empty: FindDeepFixFile's defaults
   std::string labels;  // the readers' labels (beginners_labels.h); empty: none
+  bool list_dev_misses = false;
 };
 
 void RunDeepFix(const DeepFixOptions& options);

@@ -21,7 +21,7 @@
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
 //                     [--beginners DIR] [--beginners-only] [--no-beginners]
 //                     [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]
-//                     [--deepfix FILE] [--deepfix-labels FILE]
+//                     [--deepfix FILE] [--deepfix-labels FILE] [--dev-misses]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -266,6 +266,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--beginners-labels" && has_value) o->beginner.labels = argv[++i];
     else if (arg == "--deepfix" && has_value) o->deepfix.file = argv[++i];
     else if (arg == "--deepfix-labels" && has_value) o->deepfix.labels = argv[++i];
+    else if (arg == "--dev-misses") o->deepfix.list_dev_misses = true;
     else return false;
   }
   return true;
@@ -291,7 +292,7 @@ int main(int argc, char** argv) {
                  "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
                  "                         [--flagged] [--beginners DIR] [--beginners-only] [--no-beginners]\n"
                  "                         [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]\n"
-                 "                         [--deepfix FILE] [--deepfix-labels FILE]\n");
+                 "                         [--deepfix FILE] [--deepfix-labels FILE] [--dev-misses]\n");
     return 2;
   }
   options.beginner.seed = options.seed;

@@ -8,6 +8,7 @@
 
 #include "diagnostics/culprit_basis.h"
 #include "diagnostics/placement_grammar.h"
+#include "diagnostics/placement_idioms.h"
 
 namespace diag {
 
@@ -30,30 +31,40 @@ class CulpritSearch {
     std::vector<BraceCandidate> candidates = balance > 0 ? LostCloserCandidates(b_) : LostOpenerCandidates(b_);
     NearestFirst(&candidates, balance > 0);
     const auto wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
+    constexpr std::size_t kMaxIdiomCopies = 3;
+    if (balance > 0) {
+      AddIdiomCandidates(b_, std::min(wanted, kMaxIdiomCopies), &candidates);
+      AddGrammarCandidates(b_, &candidates);
+    }
 
     CulpritGuess guess;
     std::size_t problems = BraceProblems(b_.base, {});
     std::size_t strong = 0;
-    for (const BraceCandidate& c : candidates) strong += c.strong ? 1 : 0;
+    for (const BraceCandidate& c : candidates) strong += c.strong && !c.idiom ? 1 : 0;
     // Rounds: each takes the candidate whose braces C allows where they
     // stand (placement_grammar.h), then that leaves the fewest brace
-    // problems and, among those, the fewest pairs at odds with the
-    // indentation (an assumed brace before the real place also balances, by
-    // shifting every pair up to it, but pairs braces at different
-    // indentations).
+    // problems, then that goes against the fewest idioms of beginners'
+    // code (placement_idioms.h) and, among those, the fewest pairs at odds
+    // with the indentation (an assumed brace before the real place also
+    // balances, by shifting every pair up to it, but pairs braces at
+    // different indentations); the indentation's own candidate before an
+    // idiom's at the same place.
     std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
     std::size_t violations = 0;
+    bool idiom_used = false;
     while (guess.insertions.size() < wanted && trials < kMaxTrials * 2) {
       std::size_t best = candidates.size();
       std::size_t best_violations = 0;
       std::size_t best_problems = problems;
+      std::size_t best_idioms = 0;
       std::size_t best_mismatches = 0;
+      bool best_idiom = false;
       std::vector<Insertion> best_trial;
       int round_trials = 0;
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (!candidates[i].strong || taken[i]) continue;
-        if (round_trials >= kMaxTrials && !candidates[i].always_tried) continue;
+        if (round_trials >= kMaxTrials && !candidates[i].always_tried && !candidates[i].idiom) continue;
         std::vector<Insertion> trial = guess.insertions;
         trial.push_back(candidates[i].insertion);
         std::sort(trial.begin(), trial.end(),
@@ -63,26 +74,32 @@ class CulpritSearch {
         const std::size_t left = BraceProblems(match, trial);
         if (left >= problems) continue;
         const std::size_t wrong = GrammarViolations(b_, match, trial);
+        const std::size_t idioms = IdiomCost(b_, match, trial);
         const std::size_t mismatches = Mismatches(match);
-        if (best == candidates.size() ||
-            std::tie(wrong, left, mismatches) < std::tie(best_violations, best_problems, best_mismatches)) {
+        const bool idiom = candidates[i].idiom;
+        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, idiom) <
+                                             std::tie(best_violations, best_problems, best_idioms, best_mismatches,
+                                                      best_idiom)) {
           best = i;
           best_violations = wrong;
           best_problems = left;
+          best_idioms = idioms;
           best_mismatches = mismatches;
+          best_idiom = idiom;
           best_trial = std::move(trial);
         }
       }
       trials += round_trials;
       if (best == candidates.size()) break;
       taken[best] = true;
+      idiom_used = idiom_used || best_idiom;
       problems = best_problems;
       violations = best_violations;
       guess.insertions = std::move(best_trial);
     }
     if (guess.insertions.empty()) {
       guess.confidence = Confidence::kLow;
-    } else if (strong == guess.insertions.size() && problems == 0 && violations == 0) {
+    } else if (strong == guess.insertions.size() && problems == 0 && violations == 0 && !idiom_used) {
       guess.confidence = Confidence::kHigh;
     } else {
       guess.confidence = Confidence::kMedium;

@@ -161,6 +161,7 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
       indented_braces(IndentedBraces(scan, code_lines)),
       next_code_line(NextCodeLines(scan)) {
   closers_at_body = ClosersAtBody(*this);
+  facts = FindStatementFacts(scan, base, text);
 }
 
 int CulpritBasis::BodyIndent(const BracketToken& open, int close_line) const {

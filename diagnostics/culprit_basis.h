@@ -11,6 +11,7 @@
 #include "diagnostics/bracket_matcher.h"
 #include "diagnostics/indent_index.h"
 #include "diagnostics/scan_types.h"
+#include "diagnostics/statement_facts.h"
 
 namespace diag {
 
@@ -20,6 +21,7 @@ struct BraceCandidate {
   bool strong = false;             // the indentation points here
   bool doubled = false;            // the second of two braces in a row
   bool always_tried = false;       // tried beyond the nearest kMaxTrials too
+  bool idiom = false;              // a beginner's idiom points here, not the indentation
   std::int64_t source_offset = 0;  // of the bracket that suggested it
 };
 
@@ -66,6 +68,8 @@ struct CulpritBasis {
   // block's lines, deeper than the line that opened it ("if (x) {\n\ty;\n\t}",
   // as Gay's dtoa.c does), rather than at that line's.
   bool closers_at_body = false;
+  // The jumps and main's final return (statement_facts.h).
+  StatementFacts facts;
 
   // The indentation at which the '}' of the block opened by `open` stands
   // in this text's style, for a '}' that begins line `close_line` (from 1):

@@ -118,10 +118,110 @@ std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, 
   return paren.head ? WordBefore(basis.text, paren.at.offset) : std::string_view();
 }
 
+namespace {
+
+// The jumps of `basis.facts` that the braces as `match` pairs them (with
+// `insertions`) leave outside every block they need. One pass over the
+// braces, the insertions and the jumps in text order, keeping how many
+// loops and switches are open.
+std::size_t JumpsOutsideLoops(const CulpritBasis& basis, const MatchResult& match,
+                              const std::vector<Insertion>& insertions) {
+  const std::vector<Jump>& jumps = basis.facts.jumps;
+  if (jumps.empty()) return 0;
+  enum Kind : std::uint8_t { kOther, kLoop, kSwitch };
+  std::vector<Kind> open;
+  int loops = 0;
+  int switches = 0;
+  const auto push = [&](std::size_t k) {
+    const std::string_view head = BlockHead(basis, match, k);
+    const Kind kind = head == "for" || head == "while" || head == "do" ? kLoop : head == "switch" ? kSwitch : kOther;
+    loops += kind == kLoop ? 1 : 0;
+    switches += kind == kSwitch ? 1 : 0;
+    open.push_back(kind);
+  };
+  const auto pop = [&] {
+    if (open.empty()) return;
+    loops -= open.back() == kLoop ? 1 : 0;
+    switches -= open.back() == kSwitch ? 1 : 0;
+    open.pop_back();
+  };
+  const std::vector<BracketToken>& tokens = basis.scan.brackets;
+  std::size_t k = 0;
+  std::size_t n = 0;
+  std::size_t count = 0;
+  for (const Jump& jump : jumps) {
+    for (;;) {
+      const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
+      const std::uint32_t insertion_at = n < insertions.size() ? insertions[n].at.offset : UINT32_MAX;
+      const std::uint32_t next = std::min(token_at, insertion_at);
+      if (next >= jump.offset) break;
+      if (insertion_at <= token_at) {  // an assumed brace goes before the token at its place
+        if (insertions[n].ch == '{') open.push_back(kOther);
+        else pop();
+        ++n;
+        continue;
+      }
+      const BracketToken& t = tokens[k];
+      if (!t.in_directive && t.ch == '{') push(k);
+      if (!t.in_directive && t.ch == '}') pop();
+      ++k;
+    }
+    if (jump.unbraced_loop) continue;
+    if (loops == 0 && (jump.is_continue || switches == 0)) ++count;
+  }
+  return count;
+}
+
+// The elses of `basis.facts` that follow no if as the braces pair (with
+// `insertions`): after a '}' that closes another block, or after a
+// statement that no if's head begins. An else right after an assumed '}'
+// is that brace's own question (PlacementGrammar::Violates).
+std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
+                           const std::vector<Insertion>& insertions, std::vector<std::uint32_t>* where = nullptr) {
+  std::size_t count = 0;
+  for (const Else& e : basis.facts.elses) {
+    const std::size_t before_this = count;
+    if (e.before < 0) continue;
+    const bool assumed = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
+      return i.at.offset > e.before && i.at.offset <= e.offset;
+    });
+    if (assumed) continue;
+    const char c = basis.text[static_cast<std::size_t>(e.before)];
+    if (c == ';' && !e.after_if_statement) ++count;
+    if (c != '}') continue;
+    const auto& tokens = basis.scan.brackets;
+    const auto it = std::lower_bound(tokens.begin(), tokens.end(), e.before,
+                                     [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
+    if (it == tokens.end() || it->at.offset != e.before || it->in_directive) continue;
+    const int open = match.partner[static_cast<std::size_t>(it - tokens.begin())];
+    if (open == BracketProblem::kNone || IsInsertion(open)) continue;
+    if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if") ++count;
+    if (where != nullptr && count > before_this) where->push_back(e.offset);
+  }
+  if (where != nullptr) {  // the ';' case counts before the '}' case's checks
+    for (const Else& e : basis.facts.elses) {
+      if (e.before >= 0 && basis.text[static_cast<std::size_t>(e.before)] == ';' && !e.after_if_statement &&
+          std::find(where->begin(), where->end(), e.offset) == where->end()) {
+        where->push_back(e.offset);
+      }
+    }
+    std::sort(where->begin(), where->end());
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
+  std::vector<std::uint32_t> where;
+  ElsesWithoutIf(basis, basis.base, {}, &where);
+  return where;
+}
+
 std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
                               const std::vector<Insertion>& insertions) {
   const PlacementGrammar grammar(basis, match);
-  std::size_t count = 0;
+  std::size_t count = JumpsOutsideLoops(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
   for (std::size_t k = 0; k < insertions.size(); ++k) {
     const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
     if (grammar.Violates(insertions[k], partner)) ++count;

@@ -12,7 +12,11 @@
 //    right after an operator, a ',' or an opening bracket, nor after the
 //    head of an if, for, while or switch, an else or a do that would then
 //    have no statement;
-//  - a '{' right after another '{' of a statement doubles it ("{ {").
+//  - a '{' right after another '{' of a statement doubles it ("{ {");
+//  - a "continue;" needs a loop around it, a "break;" a loop or a switch
+//    (statement_facts.h): a '}' that closes its loop before it is wrong;
+//  - so does every else an if before it: a real '}' before an else must
+//    close an if's block too, and a statement before it be an if's.
 // An initializer's braces hold no statements, and only the doubling rule
 // does not apply to them either.
 //
@@ -37,8 +41,13 @@ namespace diag {
 // its own).
 std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k);
 
+// The offsets of the elses that follow no if as the plain nesting pairs
+// the braces, in text order.
+std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis);
+
 // How many of the assumed braces `insertions` (matched as `match`) stand
-// where C's statements rule them out.
+// where C's statements rule them out, and how many jumps they leave
+// outside their loops.
 std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
                               const std::vector<Insertion>& insertions);
 

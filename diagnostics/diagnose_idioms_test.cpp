@@ -1,0 +1,113 @@
+// Beginners' programs whose indentation says little: where C's statements
+// and the idioms of a first program put the forgotten '}'.
+#include "diagnostics/diagnose_test_table.h"
+
+namespace diag {
+
+INSTANTIATE_TEST_SUITE_P(
+    Idioms, Diagnosing,
+    testing::Values(
+        // The body begun on the '{' line and written at the loop's own
+        // indentation: a '}' after "i++;" would leave the break outside any
+        // loop. The loop ends before main's final return.
+        Case{"BreakKeepsItsLoopOpen",
+             "int main()\n"
+             "{\n"
+             "    int i=0,num=3;\n"
+             "    while(1)\n"
+             "    {i++;\n"
+             "    if(i==num)\n"
+             "    {\n"
+             "        break;\n"
+             "    }\n"
+             "\treturn 0;\n"
+             "}\n",
+             {"5:5 never-closed { -> 10:2 medium"}},
+        // Both loops' bodies at the loops' own indentation: nothing but the
+        // final return of main says where the outer one ends.
+        Case{"LoopsEndBeforeMainsReturn",
+             "int main(){\n"
+             "    int i,j,n=2,a=0;\n"
+             "    for(i=0;i<n;i++){\n"
+             "    for(j=0;j<n;j++){\n"
+             "    a++;\n"
+             "    if(a>0){\n"
+             "        a--;\n"
+             "    }}\n"
+             "    return 0;\n"
+             "}\n",
+             {"3:21 never-closed { -> 9:5 medium"}},
+        // Two loops left open, the return indented deeper than both: main's
+        // final return still stands in main's block, so both '}' go before it.
+        Case{"TwoLoopsEndBeforeMainsReturn",
+             "int main(){\n"
+             "    int i,j,n=2,a=0,b=1;\n"
+             "    for(i=0;i<n;i++){\n"
+             "        for(j=0;j<n;j++){\n"
+             "            if(a)\n"
+             "            {\n"
+             "             if(b)\n"
+             "             a++;\n"
+             "             }\n"
+             "             else\n"
+             "             b++;\n"
+             "\n"
+             "             return 0;\n"
+             "}\n",
+             {"4:25 never-closed { -> 12:1 medium", "3:21 never-closed { -> 12:1 medium"}},
+        // main's body begun on the '{' line, its lines at the margin: main's
+        // block cannot end before its own return.
+        Case{"MainsBlockHoldsItsReturn",
+             "int main()\n"
+             "{int a=1;\n"
+             "if(a>1){a=2;}\n"
+             "else{if(a>0){a=3;}\n"
+             "else{a=4;};\n"
+             "\n"
+             "    return 0;\n"
+             "}\n",
+             {"4:5 never-closed { -> 6:1 medium"}},
+        // An else after the '}' of another else: the if's block, opened
+        // before, ends right before it.
+        Case{"ElseAfterAnElsesBlockClosesTheIf",
+             "int main() {\n"
+             "int k,n=3,i=0;\n"
+             "for (k=1;k<=n;k++){\n"
+             "    if(k<=n/2){\n"
+             "    i++;\n"
+             "    if(k==1){\n"
+             "        i=1;}\n"
+             "        else{\n"
+             "            i=i-1;\n"
+             "        }\n"
+             "    else{\n"
+             "        i=2;\n"
+             "    }\n"
+             "}\n"
+             "\treturn 0;\n"
+             "}\n",
+             {"4:15 never-closed { -> 11:5 medium"}},
+        // The statements after "{ s++;" at the if's indentation, then an
+        // else: the if's block ends before the else, not after its first
+        // statement.
+        Case{"ElseAfterAStatementClosesTheIf",
+             "int main()\n"
+             "{\n"
+             "    int i,j,n=3,s=0;\n"
+             "    for(i=0;i<n;i++)\n"
+             "        {\n"
+             "            if(i>j)\n"
+             "            { s++;\n"
+             "                j=i;\n"
+             "            i=j;\n"
+             "            s++;\n"
+             "\n"
+             "            else\n"
+             "            continue;\n"
+             "        }\n"
+             "    return 0;\n"
+             "}\n",
+             {"7:13 never-closed { -> 11:1 medium"}}),
+    CaseName);
+
+}  // namespace diag
