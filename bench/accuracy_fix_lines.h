@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/scan_types.h"
+#include "diagnostics/scan/scan_types.h"
 
 namespace accuracy {
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bench/accuracy_fix_lines.h"
-#include "diagnostics/scan_types.h"
+#include "diagnostics/scan/scan_types.h"
 
 namespace accuracy {
 

@@ -6,7 +6,7 @@
 #include "bench/diagnostics_accuracy_score.h"
 #include "bench/every_bracket.h"
 #include "diagnostics/diagnose.h"
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace accuracy {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/accuracy_fix_lines.h"
-#include "diagnostics/culprit.h"
+#include "diagnostics/repair/culprit.h"
 #include "diagnostics/diagnostic.h"
 
 namespace accuracy {

@@ -9,7 +9,7 @@
 
 #include "bench/accuracy_fix_lines.h"
 #include "bench/accuracy_random.h"
-#include "diagnostics/c_scanner.h"
+#include "diagnostics/scan/c_scanner.h"
 #include "diagnostics/diagnose.h"
 
 namespace accuracy {

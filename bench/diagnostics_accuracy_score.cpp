@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "diagnostics/diagnose.h"
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace accuracy {

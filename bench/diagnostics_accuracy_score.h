@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/culprit.h"
+#include "diagnostics/repair/culprit.h"
 #include "diagnostics/diagnostic.h"
 
 namespace accuracy {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics/c_scanner.h"
+#include "diagnostics/scan/c_scanner.h"
 
 namespace accuracy {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/messages.h"
+#include "diagnostics/formats/messages.h"
 
 int RunCheckCommand(const std::vector<std::string>& args, std::FILE* standardInput, std::ostream& out,
                     std::ostream& err, bool out_is_terminal = false, diag::Lang user_lang = diag::Lang::kEnglish);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/messages.h"
-#include "diagnostics/text_places.h"
+#include "diagnostics/formats/messages.h"
+#include "diagnostics/scan/text_places.h"
 
 struct CheckOptions {
   enum class Output {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/messages.h"
+#include "diagnostics/formats/messages.h"
 
 int RunCheckProcess(const std::vector<std::string>& args, std::FILE* standardInput, int out_fd, std::ostream& err,
                     diag::Lang user_lang = diag::Lang::kEnglish);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics/utf8_validity.h"
+#include "diagnostics/scan/utf8_validity.h"
 
 namespace {
 

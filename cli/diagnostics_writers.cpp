@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "diagnostics/artifact_uri.h"
-#include "diagnostics/compiler_format.h"
-#include "diagnostics/github_format.h"
-#include "diagnostics/json_format.h"
-#include "diagnostics/sarif_format.h"
-#include "diagnostics/text_places.h"
+#include "diagnostics/formats/artifact_uri.h"
+#include "diagnostics/formats/compiler_format.h"
+#include "diagnostics/formats/github_format.h"
+#include "diagnostics/formats/json_format.h"
+#include "diagnostics/formats/sarif_format.h"
+#include "diagnostics/scan/text_places.h"
 
 #ifdef _WIN32
 #include <direct.h>

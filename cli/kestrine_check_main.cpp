@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/check_process.h"
-#include "diagnostics/process_language.h"
+#include "diagnostics/formats/process_language.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

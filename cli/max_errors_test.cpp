@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/check_command_fixture.h"
-#include "diagnostics/github_format.h"
+#include "diagnostics/formats/github_format.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "diagnostics/bracket_matcher.h"
-#include "diagnostics/c_scanner.h"
-#include "diagnostics/culprit.h"
-#include "diagnostics/fix_its.h"
-#include "diagnostics/macro_bodies.h"
-#include "diagnostics/paren_culprit.h"
-#include "diagnostics/plain_nesting.h"
+#include "diagnostics/repair/bracket_matcher.h"
+#include "diagnostics/scan/c_scanner.h"
+#include "diagnostics/repair/culprit.h"
+#include "diagnostics/repair/fix_its.h"
+#include "diagnostics/preprocessor/macro_bodies.h"
+#include "diagnostics/repair/paren_culprit.h"
+#include "diagnostics/repair/plain_nesting.h"
 #include "diagnostics/primary_location.h"
-#include "diagnostics/quick_balance.h"
+#include "diagnostics/repair/quick_balance.h"
 
 namespace diag {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostic.h"
-#include "diagnostics/scan_types.h"
+#include "diagnostics/scan/scan_types.h"
 
 namespace diag {
 

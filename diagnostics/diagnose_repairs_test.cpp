@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace diag {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "diagnostics/culprit.h"
-#include "diagnostics/nesting_rules.h"
-#include "diagnostics/scan_types.h"
+#include "diagnostics/repair/culprit.h"
+#include "diagnostics/repair/nesting_rules.h"
+#include "diagnostics/scan/scan_types.h"
 
 namespace diag {
 

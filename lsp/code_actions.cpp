@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "diagnostics/primary_location.h"
 
 namespace lsp {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "diagnostics/process_language.h"
+#include "diagnostics/formats/process_language.h"
 #include "kestrine_version.h"
 #include "lsp/server_loop.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "diagnostics/primary_location.h"
-#include "diagnostics/sarif_rules.h"
+#include "diagnostics/formats/sarif_rules.h"
 
 namespace lsp {
 namespace {

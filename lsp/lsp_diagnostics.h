@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "diagnostics/diagnostic.h"
-#include "diagnostics/messages.h"
-#include "diagnostics/text_places.h"
+#include "diagnostics/formats/messages.h"
+#include "diagnostics/scan/text_places.h"
 #include "lsp/lsp_positions.h"
 
 namespace lsp {

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "diagnostics/message_language.h"
+#include "diagnostics/formats/message_language.h"
 #include "kestrine_version.h"
 
 namespace lsp {

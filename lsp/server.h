@@ -36,7 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "diagnostics/messages.h"
+#include "diagnostics/formats/messages.h"
 #include "lsp/lsp_positions.h"
 #include "lsp/message_reader.h"
 #include "lsp/open_documents.h"

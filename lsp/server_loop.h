@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "diagnostics/messages.h"
+#include "diagnostics/formats/messages.h"
 
 namespace lsp {
 

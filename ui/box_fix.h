@@ -1,4 +1,4 @@
-// A diagnosis's repair (diagnostics/fix_its.h) as an edit of the source box.
+// A diagnosis's repair (diagnostics/repair/fix_its.h) as an edit of the source box.
 //
 // The diagnoses are made on the text as Save writes it, while the box holds
 // that text line-numbered (text/line_numbering.h). BoxFixFor finds the
@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "diagnostics/diagnostic.h"
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "text/box_position.h"
 #include "text/document_encoding.h"
 

@@ -1,6 +1,6 @@
 #include "ui/diagnosis_status.h"
 
-#include "diagnostics/messages.h"
+#include "diagnostics/formats/messages.h"
 
 const char kAllPairedStatus[] = "按 C 语法检查：括号和注释都已配对";
 

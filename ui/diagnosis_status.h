@@ -12,7 +12,7 @@
 #include <string>
 
 #include "diagnostics/diagnostic.h"
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 
 // Said when the C-aware diagnostics find nothing: a failed report then comes
 // from brackets inside strings or comments.

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "diagnostics/fix_its.h"
+#include "diagnostics/repair/fix_its.h"
 #include "text/source_document.h"
 #include "ui/box_fix.h"
 #include "ui/diagnosis_status.h"

@@ -1,7 +1,7 @@
 #include "ui/saved_text_diagnoses.h"
 
 #include "diagnostics/diagnose.h"
-#include "diagnostics/quick_balance.h"
+#include "diagnostics/repair/quick_balance.h"
 #include "engine/source_text.h"
 #include "text/line_stripping.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "diagnostics/diagnose.h"
-#include "diagnostics/quick_balance.h"
+#include "diagnostics/repair/quick_balance.h"
 #include "text/line_numbering.h"
 #include "text/line_stripping.h"
 

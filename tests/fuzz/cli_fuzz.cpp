@@ -26,7 +26,7 @@
 
 #include "cli/check_command.h"
 #include "cli/check_options.h"
-#include "diagnostics/c_scanner.h"
+#include "diagnostics/scan/c_scanner.h"
 #include "diagnostics/diagnose.h"
 
 namespace {

@@ -25,15 +25,15 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/bracket_matcher.h"
-#include "diagnostics/c_scanner.h"
-#include "diagnostics/compiler_format.h"
+#include "diagnostics/repair/bracket_matcher.h"
+#include "diagnostics/scan/c_scanner.h"
+#include "diagnostics/formats/compiler_format.h"
 #include "diagnostics/diagnose.h"
-#include "diagnostics/fix_its.h"
-#include "diagnostics/plain_nesting.h"
+#include "diagnostics/repair/fix_its.h"
+#include "diagnostics/repair/plain_nesting.h"
 #include "diagnostics/primary_location.h"
-#include "diagnostics/quick_balance.h"
-#include "diagnostics/sarif_format.h"
+#include "diagnostics/repair/quick_balance.h"
+#include "diagnostics/formats/sarif_format.h"
 
 namespace {
 

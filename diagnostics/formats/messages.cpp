@@ -1,0 +1,122 @@
+#include "diagnostics/formats/messages.h"
+
+#include "diagnostics/primary_location.h"
+
+namespace diag {
+
+namespace {
+
+std::string Quoted(char c) { return std::string("'") + c + "'"; }
+
+// "LINE:COL" of `p`, in the unit of `places` when given, else in bytes.
+std::string PlaceOf(const Position& p, TextPlaces* places) {
+  if (places == nullptr) return std::to_string(p.line) + ":" + std::to_string(p.column);
+  const Place place = places->At(p.offset);
+  return std::to_string(place.line) + ":" + std::to_string(place.column);
+}
+
+}  // namespace
+
+std::string ConfidenceWord(Confidence confidence, Lang lang) {
+  const bool zh = lang == Lang::kChinese;
+  switch (confidence) {
+    case Confidence::kHigh: return zh ? "高" : "high";
+    case Confidence::kMedium: return zh ? "中" : "medium";
+    case Confidence::kLow: return zh ? "低" : "low";
+    case Confidence::kNone: break;
+  }
+  return "";
+}
+
+std::string MessageText(const Diagnostic& d, Lang lang, TextPlaces* places) {
+  const bool zh = lang == Lang::kChinese;
+  if (FixComesFirst(d)) {
+    // Shown where the missing bracket goes; the bracket it belongs to is named.
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    const std::string bracket = Quoted(d.bracket);
+    if (d.kind == DiagnosticKind::kNeverClosed) {
+      return zh ? "缺少 " + missing + "（" + PlaceOf(d.at, places) + " 处的 " + bracket + " 始终没有闭合）"
+                : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at, places) + " is never closed)";
+    }
+    return zh ? "缺少 " + missing + "（" + PlaceOf(d.at, places) + " 处的 " + bracket + " 没有与之配对的开括号）"
+              : "missing " + missing + " (" + bracket + " at " + PlaceOf(d.at, places) + " has no opener)";
+  }
+  switch (d.kind) {
+    case DiagnosticKind::kUnmatchedCloser:
+      return zh ? Quoted(d.bracket) + " 没有与之配对的开括号" : "unmatched " + Quoted(d.bracket);
+    case DiagnosticKind::kWrongCloser: {
+      const std::string want = Quoted(PartnerOf(d.other_bracket));
+      const std::string open = Quoted(d.other_bracket);
+      return zh ? "应为 " + want + " 以闭合 " + PlaceOf(d.other, places) + " 处的 " + open + "，却遇到 " +
+                      Quoted(d.bracket)
+                : "expected " + want + " to close " + open + " at " + PlaceOf(d.other, places) + ", found " +
+                      Quoted(d.bracket);
+    }
+    case DiagnosticKind::kNeverClosed:
+      return zh ? "此处的 " + Quoted(d.bracket) + " 始终没有闭合"
+                : Quoted(d.bracket) + " opened here is never closed";
+    case DiagnosticKind::kUnterminatedComment:
+      return zh ? "注释没有结束" : "unterminated comment";
+    case DiagnosticKind::kUnterminatedString:
+      return zh ? "字符串字面量没有结束" : "unterminated string literal";
+    case DiagnosticKind::kUnterminatedChar:
+      return zh ? "字符字面量没有结束" : "unterminated character literal";
+    case DiagnosticKind::kStrayCommentEnd:
+      return zh ? "注释之外的 '*/'" : "'*/' outside a comment";
+  }
+  return "";
+}
+
+std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
+  const bool zh = lang == Lang::kChinese;
+  std::vector<Note> notes;
+  if (d.kind == DiagnosticKind::kWrongCloser) {
+    notes.push_back({d.other, zh ? Quoted(d.other_bracket) + " 在此处打开" : Quoted(d.other_bracket) + " opened here"});
+  }
+  if (d.kind == DiagnosticKind::kNeverClosed && d.has_other) {
+    const std::string want = Quoted(PartnerOf(d.bracket));
+    notes.push_back({d.other, zh ? "此 " + Quoted(d.other_bracket) + " 之前应有 " + want
+                                 : "expected " + want + " before this " + Quoted(d.other_bracket)});
+  }
+  const std::string sure = ConfidenceWord(d.confidence, lang);
+  // A lost ')' is placed where its expression ends; every other guess comes
+  // from the indentation.
+  const bool by_statement = d.kind == DiagnosticKind::kNeverClosed && d.bracket == '(';
+  if (FixComesFirst(d)) {
+    const std::string bracket = Quoted(d.bracket);
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    const bool opener = d.kind == DiagnosticKind::kNeverClosed;
+    const std::string how_zh = by_statement ? "按表达式的结尾判断" : "按缩进判断";
+    const std::string how_en = by_statement ? "where the expression ends" : "by the indentation";
+    notes.push_back({d.at, zh ? bracket + (opener ? " 在此处打开" : " 在此处，没有开括号") + "；缺少的 " + missing +
+                                    " 的位置" + how_zh + "（可信度：" + sure + "）"
+                              : bracket + (opener ? " opened here" : " without an opener here") + "; the missing " +
+                                    missing + " is placed " + how_en + " (confidence: " + sure + ")"});
+  } else if (d.has_hint) {
+    const std::string missing = Quoted(PartnerOf(d.bracket));
+    notes.push_back({d.hint, zh ? (by_statement ? "按表达式的结尾判断" : "按缩进判断") + std::string("，缺少的 ") +
+                                      missing + " 应在此处（可信度：" + sure + "）"
+                                : (by_statement ? "where the expression ends" : "the indentation suggests") +
+                                      std::string(by_statement ? ", the missing " : " the missing ") + missing +
+                                      " belongs here (confidence: " + sure + ")"});
+  } else if (d.one_too_many) {
+    const std::string bracket = Quoted(d.bracket);
+    if (d.kind == DiagnosticKind::kNeverClosed) {
+      notes.push_back({d.at, zh ? "同一行其后的 '{' 打开了这个块：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
+                                : "the '{' after it on its line opens the block: this " + bracket +
+                                      " is one too many (confidence: " + sure + ")"});
+    } else {
+      notes.push_back({d.at, zh ? "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 " + bracket +
+                                      " 是多余的（可信度：" + sure + "）"
+                                : "where the indentation would place its '{', there is nothing to enclose: this " +
+                                      bracket + " is one too many (confidence: " + sure + ")"});
+    }
+  } else if (d.confidence != Confidence::kNone) {
+    notes.push_back({d.at, zh ? "缩进给不出更好的判断，这是按嵌套得出的结果（可信度：" + sure + "）"
+                              : "the indentation gives no better guess than plain nesting (confidence: " + sure +
+                                    ")"});
+  }
+  return notes;
+}
+
+}  // namespace diag

@@ -1,0 +1,153 @@
+#include "diagnostics/formats/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace diag {
+namespace {
+
+Diagnostic Make(DiagnosticKind kind, char bracket) {
+  Diagnostic d;
+  d.kind = kind;
+  d.bracket = bracket;
+  d.at = Position{40, 12, 9};
+  return d;
+}
+
+Diagnostic Wrong() {
+  Diagnostic d = Make(DiagnosticKind::kWrongCloser, ')');
+  d.has_other = true;
+  d.other = Position{30, 12, 5};
+  d.other_bracket = '[';
+  return d;
+}
+
+struct TextCase {
+  Diagnostic diagnostic;
+  const char* english;
+  const char* chinese;
+};
+
+TEST(Messages, EveryKindInBothLanguages) {
+  const TextCase cases[] = {
+      {Make(DiagnosticKind::kUnmatchedCloser, '}'), "unmatched '}'", "'}' 没有与之配对的开括号"},
+      {Wrong(), "expected ']' to close '[' at 12:5, found ')'", "应为 ']' 以闭合 12:5 处的 '['，却遇到 ')'"},
+      {Make(DiagnosticKind::kNeverClosed, '('), "'(' opened here is never closed", "此处的 '(' 始终没有闭合"},
+      {Make(DiagnosticKind::kUnterminatedComment, 0), "unterminated comment", "注释没有结束"},
+      {Make(DiagnosticKind::kUnterminatedString, 0), "unterminated string literal", "字符串字面量没有结束"},
+      {Make(DiagnosticKind::kUnterminatedChar, 0), "unterminated character literal", "字符字面量没有结束"},
+      {Make(DiagnosticKind::kStrayCommentEnd, 0), "'*/' outside a comment", "注释之外的 '*/'"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(MessageText(c.diagnostic, Lang::kEnglish), c.english);
+    EXPECT_EQ(MessageText(c.diagnostic, Lang::kChinese), c.chinese);
+  }
+}
+
+TEST(Messages, WrongCloserNotesTheOpener) {
+  const std::vector<Note> notes = NotesOf(Wrong(), Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.column, 5);
+  EXPECT_EQ(notes[0].text, "'[' opened here");
+}
+
+TEST(Messages, CutOffOpenerNotesTheCloser) {
+  Diagnostic d = Make(DiagnosticKind::kNeverClosed, '(');
+  d.has_other = true;
+  d.other = Position{50, 13, 1};
+  d.other_bracket = '}';
+  const std::vector<Note> notes = NotesOf(d, Lang::kChinese);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "此 '}' 之前应有 ')'");
+}
+
+TEST(Messages, AGuessOfMediumOrHighConfidenceIsShownAtTheFix) {
+  Diagnostic lost = Make(DiagnosticKind::kNeverClosed, '{');
+  lost.has_hint = true;
+  lost.hint = Position{60, 14, 5};
+  lost.confidence = Confidence::kHigh;
+  EXPECT_EQ(MessageText(lost, Lang::kEnglish), "missing '}' ('{' at 12:9 is never closed)");
+  EXPECT_EQ(MessageText(lost, Lang::kChinese), "缺少 '}'（12:9 处的 '{' 始终没有闭合）");
+  std::vector<Note> notes = NotesOf(lost, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 12);
+  EXPECT_EQ(notes[0].text, "'{' opened here; the missing '}' is placed by the indentation (confidence: high)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "'{' 在此处打开；缺少的 '}' 的位置按缩进判断（可信度：高）");
+
+  Diagnostic orphan = Make(DiagnosticKind::kUnmatchedCloser, '}');
+  orphan.has_hint = true;
+  orphan.hint = Position{20, 10, 14};
+  orphan.confidence = Confidence::kMedium;
+  EXPECT_EQ(MessageText(orphan, Lang::kEnglish), "missing '{' ('}' at 12:9 has no opener)");
+  EXPECT_EQ(NotesOf(orphan, Lang::kEnglish)[0].text,
+            "'}' without an opener here; the missing '{' is placed by the indentation (confidence: medium)");
+}
+
+TEST(Messages, ALowGuessStaysANote) {
+  Diagnostic lost = Make(DiagnosticKind::kNeverClosed, '{');
+  lost.has_hint = true;
+  lost.hint = Position{60, 14, 5};
+  lost.confidence = Confidence::kLow;
+  EXPECT_EQ(MessageText(lost, Lang::kEnglish), "'{' opened here is never closed");
+  std::vector<Note> notes = NotesOf(lost, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 14);
+  EXPECT_EQ(notes[0].text, "the indentation suggests the missing '}' belongs here (confidence: low)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "按缩进判断，缺少的 '}' 应在此处（可信度：低）");
+
+  Diagnostic plain = Make(DiagnosticKind::kNeverClosed, '{');
+  plain.confidence = Confidence::kLow;
+  notes = NotesOf(plain, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "the indentation gives no better guess than plain nesting (confidence: low)");
+}
+
+// A bracket found one too many is shown at itself, with the message of its
+// kind, and the note says why.
+TEST(Messages, ABracketOneTooManyIsShownAtItself) {
+  Diagnostic closer = Make(DiagnosticKind::kUnmatchedCloser, '}');
+  closer.one_too_many = true;
+  closer.confidence = Confidence::kMedium;
+  EXPECT_EQ(MessageText(closer, Lang::kEnglish), "unmatched '}'");
+  EXPECT_EQ(MessageText(closer, Lang::kChinese), "'}' 没有与之配对的开括号");
+  std::vector<Note> notes = NotesOf(closer, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].at.line, 12);
+  EXPECT_EQ(notes[0].text,
+            "where the indentation would place its '{', there is nothing to enclose: this '}' is one too many "
+            "(confidence: medium)");
+  EXPECT_EQ(NotesOf(closer, Lang::kChinese)[0].text,
+            "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 '}' 是多余的（可信度：中）");
+
+  Diagnostic doubled = Make(DiagnosticKind::kNeverClosed, '{');
+  doubled.one_too_many = true;
+  doubled.confidence = Confidence::kHigh;
+  EXPECT_EQ(MessageText(doubled, Lang::kEnglish), "'{' opened here is never closed");
+  EXPECT_EQ(MessageText(doubled, Lang::kChinese), "此处的 '{' 始终没有闭合");
+  notes = NotesOf(doubled, Lang::kEnglish);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, "the '{' after it on its line opens the block: this '{' is one too many (confidence: high)");
+  EXPECT_EQ(NotesOf(doubled, Lang::kChinese)[0].text, "同一行其后的 '{' 打开了这个块：这个 '{' 是多余的（可信度：高）");
+}
+
+TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {
+  Diagnostic sure = Make(DiagnosticKind::kNeverClosed, '(');
+  sure.has_hint = true;
+  sure.hint = Position{60, 14, 5};
+  sure.confidence = Confidence::kHigh;
+  EXPECT_EQ(NotesOf(sure, Lang::kEnglish).back().text,
+            "'(' opened here; the missing ')' is placed where the expression ends (confidence: high)");
+  EXPECT_EQ(NotesOf(sure, Lang::kChinese).back().text, "'(' 在此处打开；缺少的 ')' 的位置按表达式的结尾判断（可信度：高）");
+
+  Diagnostic unsure = sure;
+  unsure.confidence = Confidence::kLow;
+  EXPECT_EQ(NotesOf(unsure, Lang::kEnglish).back().text,
+            "where the expression ends, the missing ')' belongs here (confidence: low)");
+  EXPECT_EQ(NotesOf(unsure, Lang::kChinese).back().text, "按表达式的结尾判断，缺少的 ')' 应在此处（可信度：低）");
+}
+
+TEST(Messages, PlainProblemsHaveNoNotes) {
+  EXPECT_TRUE(NotesOf(Make(DiagnosticKind::kUnmatchedCloser, ')'), Lang::kEnglish).empty());
+}
+
+}  // namespace
+}  // namespace diag

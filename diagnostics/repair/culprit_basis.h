@@ -1,0 +1,96 @@
+// What the culprit search knows of a text: its lines and brackets indexed
+// for the questions the search asks (see culprit.h), and a candidate place
+// for a missing brace. Building it is linear in the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics/repair/bracket_matcher.h"
+#include "diagnostics/scan/indent_index.h"
+#include "diagnostics/scan/scan_types.h"
+#include "diagnostics/repair/statement_facts.h"
+
+namespace diag {
+
+// A place where a brace may be missing, to be tried as an assumed one.
+struct BraceCandidate {
+  Insertion insertion;
+  bool strong = false;             // the indentation points here
+  bool doubled = false;            // the second of two braces in a row
+  bool always_tried = false;       // tried beyond the nearest kMaxTrials too
+  bool idiom = false;              // a beginner's idiom points here, not the indentation
+  std::int64_t source_offset = 0;  // of the bracket that suggested it
+};
+
+struct CulpritBasis {
+  CulpritBasis(const ScanResult& scan, const MatchResult& base, std::string_view text);
+
+  const LineInfo& Line(int number) const { return scan.lines[static_cast<std::size_t>(number - 1)]; }
+  // The position of `offset` on `line` (from 1).
+  Position At(std::uint32_t offset, int line) const;
+  // The offset of the real bracket paired with token i by the plain nesting, or -1.
+  std::int64_t PartnerOffset(std::size_t i) const;
+  // The braces of an initializer or a compound literal hold no statements.
+  static bool IsInitializer(const BracketToken& t);
+  // A line a table's row may begin on: code, or code after a comment
+  // ("/* 3 */ {4, 6},").
+  static bool HoldsRow(const LineInfo& line);
+  // The nearest line from `from` (0-based) on, in `step`'s direction, that
+  // may hold a row, past lines of blanks and comments only; -1 if there is
+  // none within a few lines.
+  int NearRow(int from, int step) const;
+  // Whether line `line` (0-based) ends with a statement's head that a body
+  // must follow: the ')' of an if, for, while or switch, or else or do.
+  bool EndsWithHead(int line) const;
+
+  const ScanResult& scan;
+  const MatchResult& base;   // the plain nesting answer
+  std::string_view text;     // the scanned text
+  std::uint32_t text_size;
+  IndentIndex statements;    // lines that begin a statement, a block or with '}'
+  IndentIndex code_lines;    // every line that begins with code
+  IndentIndex labels;        // lines that begin with a label, indented (not a goto's at the margin)
+  std::vector<int> last_code_line;        // per line (0-based): the last line up to it with code, no directive
+  std::vector<int> directives;            // directive lines before each line (0-based), and in all
+  std::vector<std::size_t> first_of_line; // per line (from 1): its first bracket; one more line at the end
+  // Per line (0-based): the last conditional directive up to it (an index
+  // into scan.directives), or -1.
+  std::vector<int> last_conditional;
+  // Whether the text mostly indents the braces of its statements like the
+  // lines of their blocks (Whitesmiths style: "if (x)\n  {\n  y;\n  }").
+  bool indented_braces = false;
+  // Per line (0-based): the next line that begins with code, or -1.
+  std::vector<int> next_code_line;
+  // Whether the text mostly puts a block's '}' at the indentation of the
+  // block's lines, deeper than the line that opened it ("if (x) {\n\ty;\n\t}",
+  // as Gay's dtoa.c does), rather than at that line's.
+  bool closers_at_body = false;
+  // The jumps and main's final return (statement_facts.h).
+  StatementFacts facts;
+
+  // The indentation at which the '}' of the block opened by `open` stands
+  // in this text's style, for a '}' that begins line `close_line` (from 1):
+  // the line that opened the block (the '{' line when the brace begins it,
+  // else the statement's first line), or, where closers stand at their
+  // blocks' lines, the block's first line when it lies before the '}'.
+  int CloserIndent(const BracketToken& open, int close_line) const;
+  // The indentation of the block's first line after `open`'s line when it
+  // lies before line `close_line` (from 1), or -1.
+  int BodyIndent(const BracketToken& open, int close_line) const;
+};
+
+// A '{' lost at `at`, for the '}' `u` without an opener: a place the shape
+// of the code names.
+void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out);
+
+// Where braces that lost their '}' most likely lost it (culprit.h), and
+// doubled braces.
+std::vector<BraceCandidate> LostCloserCandidates(const CulpritBasis& basis);
+// Where '}' that lost their '{' most likely lost it, table rows and
+// initializers included.
+std::vector<BraceCandidate> LostOpenerCandidates(const CulpritBasis& basis);
+
+}  // namespace diag

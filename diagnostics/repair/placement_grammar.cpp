@@ -1,0 +1,232 @@
+#include "diagnostics/repair/placement_grammar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "diagnostics/scan/c_words.h"
+
+namespace diag {
+namespace {
+
+constexpr std::int64_t kUnknown = -1;
+
+class PlacementGrammar {
+ public:
+  PlacementGrammar(const CulpritBasis& basis, const MatchResult& match) : b_(basis), match_(match) {}
+
+  bool Violates(const Insertion& insertion, int partner) const {
+    const std::int64_t before = CodeBefore(insertion.at);
+    if (insertion.ch == '{') return before != kUnknown && b_.text[static_cast<std::size_t>(before)] == '{' &&
+                                    !OpensInitializer(before);
+    if (insertion.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
+    const auto opener = static_cast<std::size_t>(partner);
+    if (CulpritBasis::IsInitializer(b_.scan.brackets[opener])) return false;
+    const std::string_view head = HeadOf(opener);
+    const std::uint32_t at = insertion.at.offset;
+    if (WordFollows(b_.text, at, "else") && head != "if") return true;
+    if ((WordFollows(b_.text, at, "case") || WordFollows(b_.text, at, "default")) && head == "switch") return true;
+    return before != kUnknown && HoldsStatements(opener, head) && CutsAStatement(static_cast<std::size_t>(before));
+  }
+
+ private:
+  // The offset of the last code byte before `at`, past blanks, line ends and
+  // lines without code; kUnknown at the start of the text, after a comment
+  // on the same line, or when a directive stands between (a brace may go
+  // on either side of a directive).
+  std::int64_t CodeBefore(const Position& at) const {
+    const LineInfo& line = b_.Line(at.line);
+    if (line.first_code >= 0 && static_cast<std::int64_t>(at.offset) > line.first_code) {
+      std::size_t i = at.offset;
+      while (i > 0 && (b_.text[i - 1] == ' ' || b_.text[i - 1] == '\t')) --i;
+      if (i == 0 || (i >= 2 && b_.text[i - 1] == '/' && b_.text[i - 2] == '*')) return kUnknown;
+      return static_cast<std::int64_t>(i - 1);
+    }
+    if (at.line < 2) return kUnknown;
+    const int previous = b_.last_code_line[static_cast<std::size_t>(at.line - 2)];  // 0-based
+    if (previous < 0) return kUnknown;
+    if (b_.directives[static_cast<std::size_t>(at.line - 1)] > b_.directives[static_cast<std::size_t>(previous) + 1]) {
+      return kUnknown;
+    }
+    return b_.scan.lines[static_cast<std::size_t>(previous)].last_code;
+  }
+
+  // The bracket token at `offset`, or the number of tokens when none is.
+  std::size_t TokenAt(std::int64_t offset) const {
+    const auto& tokens = b_.scan.brackets;
+    const auto it = std::lower_bound(tokens.begin(), tokens.end(), offset,
+                                     [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
+    return it != tokens.end() && it->at.offset == offset ? static_cast<std::size_t>(it - tokens.begin())
+                                                         : tokens.size();
+  }
+
+  bool OpensInitializer(std::int64_t offset) const {
+    const std::size_t k = TokenAt(offset);
+    return k == b_.scan.brackets.size() || CulpritBasis::IsInitializer(b_.scan.brackets[k]);
+  }
+
+  std::string_view HeadOf(std::size_t k) const { return BlockHead(b_, match_, k); }
+
+  // Whether the '{' token `k` opens a block of statements: a function's or
+  // a statement's body, or a block of its own; not a type's body (after a
+  // tag or struct, union or enum), whose members end in ',' or ';'.
+  bool HoldsStatements(std::size_t k, std::string_view head) const {
+    const char after = b_.scan.brackets[k].after;
+    return !head.empty() || after == ')' || after == ';' || after == '{' || after == '}' || after == ':' ||
+           after == 0;
+  }
+
+  // Whether a block of statements closed right after the code byte at
+  // `before` would end in the middle of a statement.
+  bool CutsAStatement(std::size_t before) const {
+    const char c = b_.text[before];
+    switch (c) {
+      case ',': case '(': case '[': case '=': case '+': case '-': case '*': case '/': case '%':
+      case '&': case '|': case '^': case '<': case '>': case '!': case '?': case '~': case '.':
+        return true;
+      case ')': {
+        // The head of an if, for, while or switch, still without its statement.
+        const std::size_t k = TokenAt(static_cast<std::int64_t>(before));
+        if (k == b_.scan.brackets.size()) return false;
+        const int open = match_.partner[k];
+        return open != BracketProblem::kNone && !IsInsertion(open) &&
+               b_.scan.brackets[static_cast<std::size_t>(open)].head;
+      }
+      default: {
+        const std::string_view word = WordBefore(b_.text, before + 1);
+        return word == "else" || word == "do";
+      }
+    }
+  }
+
+  const CulpritBasis& b_;
+  const MatchResult& match_;
+};
+
+}  // namespace
+
+std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k) {
+  const BracketToken& brace = basis.scan.brackets[k];
+  if (brace.after != ')') {
+    const std::string_view word = WordBefore(basis.text, brace.at.offset);
+    return word == "else" || word == "do" ? word : std::string_view();
+  }
+  if (k == 0 || basis.scan.brackets[k - 1].ch != ')') return {};
+  const int open = match.partner[k - 1];
+  if (open == BracketProblem::kNone || IsInsertion(open)) return {};
+  const BracketToken& paren = basis.scan.brackets[static_cast<std::size_t>(open)];
+  return paren.head ? WordBefore(basis.text, paren.at.offset) : std::string_view();
+}
+
+namespace {
+
+// The jumps of `basis.facts` that the braces as `match` pairs them (with
+// `insertions`) leave outside every block they need. One pass over the
+// braces, the insertions and the jumps in text order, keeping how many
+// loops and switches are open.
+std::size_t JumpsOutsideLoops(const CulpritBasis& basis, const MatchResult& match,
+                              const std::vector<Insertion>& insertions) {
+  const std::vector<Jump>& jumps = basis.facts.jumps;
+  if (jumps.empty()) return 0;
+  enum Kind : std::uint8_t { kOther, kLoop, kSwitch };
+  std::vector<Kind> open;
+  int loops = 0;
+  int switches = 0;
+  const auto push = [&](std::size_t k) {
+    const std::string_view head = BlockHead(basis, match, k);
+    const Kind kind = head == "for" || head == "while" || head == "do" ? kLoop : head == "switch" ? kSwitch : kOther;
+    loops += kind == kLoop ? 1 : 0;
+    switches += kind == kSwitch ? 1 : 0;
+    open.push_back(kind);
+  };
+  const auto pop = [&] {
+    if (open.empty()) return;
+    loops -= open.back() == kLoop ? 1 : 0;
+    switches -= open.back() == kSwitch ? 1 : 0;
+    open.pop_back();
+  };
+  const std::vector<BracketToken>& tokens = basis.scan.brackets;
+  std::size_t k = 0;
+  std::size_t n = 0;
+  std::size_t count = 0;
+  for (const Jump& jump : jumps) {
+    for (;;) {
+      const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
+      const std::uint32_t insertion_at = n < insertions.size() ? insertions[n].at.offset : UINT32_MAX;
+      const std::uint32_t next = std::min(token_at, insertion_at);
+      if (next >= jump.offset) break;
+      if (insertion_at <= token_at) {  // an assumed brace goes before the token at its place
+        if (insertions[n].ch == '{') open.push_back(kOther);
+        else pop();
+        ++n;
+        continue;
+      }
+      const BracketToken& t = tokens[k];
+      if (!t.in_directive && t.ch == '{') push(k);
+      if (!t.in_directive && t.ch == '}') pop();
+      ++k;
+    }
+    if (jump.unbraced_loop) continue;
+    if (loops == 0 && (jump.is_continue || switches == 0)) ++count;
+  }
+  return count;
+}
+
+// The elses of `basis.facts` that follow no if as the braces pair (with
+// `insertions`): after a '}' that closes another block, or after a
+// statement that no if's head begins. An else right after an assumed '}'
+// is that brace's own question (PlacementGrammar::Violates).
+std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
+                           const std::vector<Insertion>& insertions, std::vector<std::uint32_t>* where = nullptr) {
+  std::size_t count = 0;
+  for (const Else& e : basis.facts.elses) {
+    const std::size_t before_this = count;
+    if (e.before < 0) continue;
+    const bool assumed = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
+      return i.at.offset > e.before && i.at.offset <= e.offset;
+    });
+    if (assumed) continue;
+    const char c = basis.text[static_cast<std::size_t>(e.before)];
+    if (c == ';' && !e.after_if_statement) ++count;
+    if (c != '}') continue;
+    const auto& tokens = basis.scan.brackets;
+    const auto it = std::lower_bound(tokens.begin(), tokens.end(), e.before,
+                                     [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
+    if (it == tokens.end() || it->at.offset != e.before || it->in_directive) continue;
+    const int open = match.partner[static_cast<std::size_t>(it - tokens.begin())];
+    if (open == BracketProblem::kNone || IsInsertion(open)) continue;
+    if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if") ++count;
+    if (where != nullptr && count > before_this) where->push_back(e.offset);
+  }
+  if (where != nullptr) {  // the ';' case counts before the '}' case's checks
+    for (const Else& e : basis.facts.elses) {
+      if (e.before >= 0 && basis.text[static_cast<std::size_t>(e.before)] == ';' && !e.after_if_statement &&
+          std::find(where->begin(), where->end(), e.offset) == where->end()) {
+        where->push_back(e.offset);
+      }
+    }
+    std::sort(where->begin(), where->end());
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
+  std::vector<std::uint32_t> where;
+  ElsesWithoutIf(basis, basis.base, {}, &where);
+  return where;
+}
+
+std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
+                              const std::vector<Insertion>& insertions) {
+  const PlacementGrammar grammar(basis, match);
+  std::size_t count = JumpsOutsideLoops(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
+  for (std::size_t k = 0; k < insertions.size(); ++k) {
+    const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
+    if (grammar.Violates(insertions[k], partner)) ++count;
+  }
+  return count;
+}
+
+}  // namespace diag

@@ -1,0 +1,35 @@
+// What a teacher reads in a beginner's program where indentation says
+// little: main's final "return 0;" stands in main's own block, after
+// every loop (statement_facts.h). A guess that leaves it inside a loop or
+// an if is possible C but not what the student meant.
+//
+// Unlike the grammar (placement_grammar.h), an idiom only weighs: the
+// search for the culprit (culprit.h) counts it after the brace problems a
+// trial leaves and before the pairs at odds with the indentation. Its
+// candidate, a '}' right before main's final return, is tried beside the
+// indentation's; a guess that rests on it alone is never sure.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "diagnostics/repair/bracket_matcher.h"
+#include "diagnostics/repair/culprit_basis.h"
+
+namespace diag {
+
+// How far the braces (with the assumed `insertions`, in text order) go
+// against the idioms: the blocks that hold main's final return inside
+// main's own (one more when main's block ends before it).
+std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions);
+
+// `copies` candidates of a '}' right before main's final return (one per
+// brace that may have lost its '}' there), when the text has one.
+void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out);
+
+// Candidates C's grammar names: a '}' right before each else that follows
+// no if as the plain nesting pairs the braces (placement_grammar.h), at most
+// a few.
+void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
+
+}  // namespace diag

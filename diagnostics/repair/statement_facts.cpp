@@ -1,0 +1,152 @@
+#include "diagnostics/repair/statement_facts.h"
+
+#include "diagnostics/scan/c_words.h"
+
+namespace diag {
+
+namespace {
+
+// Whether line `line` (0-based) begins with a loop's head.
+bool BeginsLoop(const ScanResult& scan, std::string_view text, int line) {
+  if (line < 0) return false;
+  const LineInfo& info = scan.lines[static_cast<std::size_t>(line)];
+  if (info.first_code < 0) return false;
+  const auto at = static_cast<std::size_t>(info.first_code);
+  return WordFollows(text, at, "for") || WordFollows(text, at, "while") || WordFollows(text, at, "do");
+}
+
+// The nearest line before `line` (0-based) with code, or -1.
+int CodeLineBefore(const ScanResult& scan, int line) {
+  for (int l = line - 1; l >= 0; --l) {
+    const LineInfo& info = scan.lines[static_cast<std::size_t>(l)];
+    if (info.first_code >= 0 && info.kind != LineStart::kDirective) return l;
+  }
+  return -1;
+}
+
+std::vector<Jump> FindJumps(const ScanResult& scan, std::string_view text) {
+  std::vector<Jump> jumps;
+  for (const Position& semicolon : scan.semicolons) {
+    const std::string_view word = WordBefore(text, semicolon.offset);
+    if (word != "break" && word != "continue") continue;
+    Jump j;
+    j.offset = semicolon.offset;
+    j.is_continue = word == "continue";
+    const int line = semicolon.line - 1;
+    j.unbraced_loop = BeginsLoop(scan, text, line) || BeginsLoop(scan, text, CodeLineBefore(scan, line));
+    jumps.push_back(j);
+  }
+  return jumps;
+}
+
+bool BeginsWith(const ScanResult& scan, std::string_view text, int line, std::string_view word) {
+  if (line < 0) return false;
+  const LineInfo& info = scan.lines[static_cast<std::size_t>(line)];
+  return info.first_code >= 0 && WordFollows(text, static_cast<std::size_t>(info.first_code), word);
+}
+
+std::vector<Else> FindElses(const ScanResult& scan, std::string_view text) {
+  std::vector<Else> elses;
+  int previous = -1;  // the last line with code before, no directive between
+  for (std::size_t l = 0; l < scan.lines.size(); ++l) {
+    const LineInfo& line = scan.lines[l];
+    if (line.kind == LineStart::kDirective) {
+      previous = -1;
+      continue;
+    }
+    if (line.first_code < 0) continue;
+    auto at = static_cast<std::size_t>(line.first_code);
+    std::int64_t before = previous >= 0 ? scan.lines[static_cast<std::size_t>(previous)].last_code : -1;
+    if (text[at] == '}') {  // "} else"
+      before = static_cast<std::int64_t>(at);
+      ++at;
+      while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    }
+    if (line.kind != LineStart::kContinuation && WordFollows(text, at, "else") && text.compare(at, 4, "else") == 0) {
+      Else e;
+      e.offset = static_cast<std::uint32_t>(at);
+      e.before = before;
+      if (before >= 0 && text[static_cast<std::size_t>(before)] == ';') {
+        // A statement over several lines says nothing: taken as an if's.
+        const int head = CodeLineBefore(scan, previous);
+        e.after_if_statement = !scan.lines[static_cast<std::size_t>(previous)].starts_statement ||
+                               BeginsWith(scan, text, previous, "if") || BeginsWith(scan, text, previous, "else") ||
+                               BeginsWith(scan, text, head, "if") || BeginsWith(scan, text, head, "else") ||
+                               BeginsLoop(scan, text, head);
+      }
+      elses.push_back(e);
+    }
+    previous = static_cast<int>(l);
+  }
+  return elses;
+}
+
+// Whether nothing but '}' and blanks stands on the code of line `l` (0-based).
+bool OnlyClosers(const ScanResult& scan, std::string_view text, std::size_t l) {
+  const LineInfo& line = scan.lines[l];
+  if (line.first_code < 0) return true;
+  for (auto i = static_cast<std::size_t>(line.first_code); i <= static_cast<std::size_t>(line.last_code); ++i) {
+    if (text[i] != '}' && text[i] != ' ' && text[i] != '\t') return false;
+  }
+  return true;
+}
+
+// main's '{': the '{' right after the ')' that closes "main(" (a bracket
+// token), the last function body before `before`; -1 when that is not
+// main's.
+std::int64_t MainsBrace(const ScanResult& scan, const MatchResult& base, std::string_view text,
+                        std::uint32_t before) {
+  for (std::size_t k = scan.brackets.size(); k-- > 1;) {
+    const BracketToken& t = scan.brackets[k];
+    if (t.at.offset >= before || t.ch != '{' || t.in_directive || t.after != ')') continue;
+    const BracketToken& close = scan.brackets[k - 1];
+    if (close.ch != ')') continue;
+    const int open = base.partner[k - 1];
+    if (open == BracketProblem::kNone || IsInsertion(open)) continue;
+    const BracketToken& paren = scan.brackets[static_cast<std::size_t>(open)];
+    if (paren.head || paren.in_parens) continue;  // an if's, a for's... body
+    // A function's body: its head begins at the margin.
+    if (scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent != 0) continue;
+    return WordBefore(text, paren.at.offset) == "main" ? static_cast<std::int64_t>(k) : -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& base, std::string_view text) {
+  StatementFacts facts;
+  facts.jumps = FindJumps(scan, text);
+  facts.elses = FindElses(scan, text);
+  if (scan.semicolons.empty()) return facts;
+  const Position& last = scan.semicolons.back();
+  const LineInfo& line = scan.lines[static_cast<std::size_t>(last.line - 1)];
+  if (line.first_code < 0 || !line.starts_statement ||
+      !WordFollows(text, static_cast<std::size_t>(line.first_code), "return")) {
+    return facts;
+  }
+  // Only closing braces after it, in code.
+  if (last.offset + 1 < text.size() && line.last_code > static_cast<std::int64_t>(last.offset)) {
+    for (auto i = static_cast<std::size_t>(last.offset) + 1; i <= static_cast<std::size_t>(line.last_code); ++i) {
+      if (text[i] != '}' && text[i] != ' ' && text[i] != '\t') return facts;
+    }
+  }
+  bool closer = false;
+  for (const BracketToken& t : scan.brackets) {
+    if (t.at.offset <= last.offset || t.in_directive) continue;
+    if (t.ch != '}') return facts;
+    closer = true;
+  }
+  if (!closer) return facts;
+  for (auto l = static_cast<std::size_t>(last.line); l < scan.lines.size(); ++l) {
+    if (scan.lines[l].kind != LineStart::kDirective && !OnlyClosers(scan, text, l)) return facts;
+  }
+  facts.mains_brace = MainsBrace(scan, base, text, static_cast<std::uint32_t>(line.first_code));
+  if (facts.mains_brace < 0) return facts;
+  facts.mains_return_end = last.offset;
+  facts.mains_return = line.first_code;
+  facts.mains_return_line = last.line;
+  return facts;
+}
+
+}  // namespace diag

@@ -1,0 +1,58 @@
+// The statements whose meaning a forgotten brace changes, found once per
+// text from its semicolons, for the search of where the brace goes:
+//  - the jumps that need an enclosing statement: "continue;" a loop,
+//    "break;" a loop or a switch. A brace that leaves one outside every
+//    such block cannot be where the brace was forgotten;
+//  - the final "return" of main: in a program as beginners write it, main
+//    ends with "return 0;" in main's own block, after every loop;
+//  - the "else" that begin a line or follow a '}' that begins one: each
+//    must follow the statement of an if, a '}' that closes an if's block
+//    or a statement that an if's head begins.
+// Both are read from the text alone; how they weigh is the search's
+// (placement_grammar.h, placement_idioms.h). Finding them is linear.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics/repair/bracket_matcher.h"
+#include "diagnostics/scan/scan_types.h"
+
+namespace diag {
+
+struct Jump {
+  std::uint32_t offset = 0;  // of its ';'
+  bool is_continue = false;  // else a break
+  // The jump stands in the unbraced body of a loop whose head begins its
+  // line or the line before ("for (;;)\n  if (x) break;"): the braces say
+  // nothing of its loop.
+  bool unbraced_loop = false;
+};
+
+struct Else {
+  std::uint32_t offset = 0;  // of its 'e'
+  std::int64_t before = -1;  // the last code byte before it, -1 when a directive or nothing stands between
+  // That code byte is a ';' ending a statement whose line, or the line
+  // before, begins with if or else (or that line a loop's head, or the
+  // statement runs over several lines): taken for an if's statement.
+  bool after_if_statement = false;
+};
+
+struct StatementFacts {
+  std::vector<Jump> jumps;  // in text order
+  std::vector<Else> elses;  // in text order
+  // main's final "return": the offset of its ';' and of its first byte,
+  // its line, and main's '{' (a bracket token), when the text ends with
+  // main's last return statement and closing braces; else -1.
+  std::int64_t mains_return_end = -1;
+  std::int64_t mains_return = -1;
+  int mains_return_line = 0;
+  std::int64_t mains_brace = -1;
+};
+
+// `base` is the plain nesting's pairing of the scanned brackets.
+StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& base, std::string_view text);
+
+}  // namespace diag
