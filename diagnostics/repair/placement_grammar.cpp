@@ -106,6 +106,12 @@ class PlacementGrammar {
 }  // namespace
 
 std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k) {
+  // A '{' right after another ("if (x) { {") is the statement's body as
+  // much as the first: one of the two is one too many.
+  while (k > 0 && basis.scan.brackets[k].after == '{' && basis.scan.brackets[k - 1].ch == '{' &&
+         !basis.scan.brackets[k - 1].in_directive) {
+    --k;
+  }
   const BracketToken& brace = basis.scan.brackets[k];
   if (brace.after != ')') {
     const std::string_view word = WordBefore(basis.text, brace.at.offset);
