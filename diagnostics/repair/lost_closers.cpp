@@ -87,11 +87,33 @@ class LostClosers {
       c.strong = deep_body || code_after;
       c.source_offset = t.at.offset;
       out.push_back(c);
+      if (!initializer && !type_body) AddFlatBodyEnd(t, own, body, width, back, &out);
     }
     AddDoubledBraces(&out);
     AddSurplusRowBraces(&out);
     AddBeforeInitializersEnd(&out);
     return out;
+  }
+
+  // A block whose lines stand at its head's own indentation, as a
+  // beginner writes "for (...) {" over lines that are not indented: the
+  // indentation cannot say where it ends but where code comes back left of
+  // the head, or at a '}' as far left. Tried beside the indentation's own
+  // place, as a guess of its own (never sure).
+  void AddFlatBodyEnd(const BracketToken& t, int own, int body, int width, int back,
+                      std::vector<BraceCandidate>* out) const {
+    if (body < 0 || width <= 0 || b_.indented_braces) return;
+    if (b_.scan.lines[static_cast<std::size_t>(body)].indent != width) return;
+    const int left = b_.statements.NextAtMost(own, width - 1);
+    if (left < 0 || left == back) return;
+    const int end = StatementOf(left, own);
+    BraceCandidate c;
+    c.insertion.ch = '}';
+    c.insertion.at = LostCloserPlace(end, own, false);
+    c.strong = true;
+    c.idiom = true;
+    c.source_offset = t.at.offset;
+    out->push_back(c);
   }
 
   // "= {" holds no ';' of its own: an initializer whose first ';' after

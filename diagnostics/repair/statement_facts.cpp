@@ -2,6 +2,8 @@
 
 #include "diagnostics/scan/c_words.h"
 
+#include <algorithm>
+
 namespace diag {
 
 namespace {
@@ -45,6 +47,17 @@ bool BeginsWith(const ScanResult& scan, std::string_view text, int line, std::st
   return info.first_code >= 0 && WordFollows(text, static_cast<std::size_t>(info.first_code), word);
 }
 
+// Whether line `line` (0-based) holds a '{' of code.
+bool OpensABlock(const ScanResult& scan, int line) {
+  const auto& tokens = scan.brackets;
+  const auto it = std::lower_bound(tokens.begin(), tokens.end(), line + 1,
+                                   [](const BracketToken& t, int l) { return t.at.line < l; });
+  for (auto t = it; t != tokens.end() && t->at.line == line + 1; ++t) {
+    if (t->ch == '{' && !t->in_directive) return true;
+  }
+  return false;
+}
+
 std::vector<Else> FindElses(const ScanResult& scan, std::string_view text) {
   std::vector<Else> elses;
   int previous = -1;  // the last line with code before, no directive between
@@ -68,11 +81,14 @@ std::vector<Else> FindElses(const ScanResult& scan, std::string_view text) {
       e.before = before;
       if (before >= 0 && text[static_cast<std::size_t>(before)] == ';') {
         // A statement over several lines says nothing: taken as an if's.
+        // An if whose line opens a block ("if (x) {") has no unbraced
+        // statement.
         const int head = CodeLineBefore(scan, previous);
+        const auto unbraced_if = [&](int l) {
+          return (BeginsWith(scan, text, l, "if") || BeginsWith(scan, text, l, "else")) && !OpensABlock(scan, l);
+        };
         e.after_if_statement = !scan.lines[static_cast<std::size_t>(previous)].starts_statement ||
-                               BeginsWith(scan, text, previous, "if") || BeginsWith(scan, text, previous, "else") ||
-                               BeginsWith(scan, text, head, "if") || BeginsWith(scan, text, head, "else") ||
-                               BeginsLoop(scan, text, head);
+                               unbraced_if(previous) || unbraced_if(head) || BeginsLoop(scan, text, head);
       }
       elses.push_back(e);
     }
