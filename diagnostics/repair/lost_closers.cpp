@@ -98,15 +98,19 @@ class LostClosers {
   // A block whose lines stand at its head's own indentation, as a
   // beginner writes "for (...) {" over lines that are not indented: the
   // indentation cannot say where it ends but where code comes back left of
-  // the head, or at a '}' as far left. Tried beside the indentation's own
+  // the head, or at a '}' as far left (a function's at the margin: at the
+  // end of the text). Tried beside the indentation's own
   // place, as a guess of its own (never sure).
   void AddFlatBodyEnd(const BracketToken& t, int own, int body, int width, int back,
                       std::vector<BraceCandidate>* out) const {
-    if (body < 0 || width <= 0 || b_.indented_braces) return;
+    if (body < 0 || b_.indented_braces) return;
     if (b_.scan.lines[static_cast<std::size_t>(body)].indent != width) return;
-    const int left = b_.statements.NextAtMost(own, width - 1);
+    // A function's body at the margin ends, at the latest, with the text.
+    const int left = width > 0 ? b_.statements.NextAtMost(own, width - 1)
+                     : t.after == ')'  ? static_cast<int>(b_.scan.lines.size())
+                                       : -1;
     if (left < 0 || left == back) return;
-    const int end = StatementOf(left, own);
+    const int end = left < static_cast<int>(b_.scan.lines.size()) ? StatementOf(left, own) : left;
     BraceCandidate c;
     c.insertion.ch = '}';
     c.insertion.at = LostCloserPlace(end, own, false);

@@ -126,13 +126,13 @@ std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, 
 
 namespace {
 
-// The jumps of `basis.facts` that the braces as `match` pairs them (with
-// `insertions`) leave outside every block they need. One pass over the
+// The statements of `basis.facts` that the braces as `match` pairs them
+// (with `insertions`) leave outside every block they need. One pass over the
 // braces, the insertions and the jumps in text order, keeping how many
 // loops and switches are open.
-std::size_t JumpsOutsideLoops(const CulpritBasis& basis, const MatchResult& match,
-                              const std::vector<Insertion>& insertions) {
-  const std::vector<Jump>& jumps = basis.facts.jumps;
+std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchResult& match,
+                                        const std::vector<Insertion>& insertions) {
+  const std::vector<Enclosed>& jumps = basis.facts.enclosed;
   if (jumps.empty()) return 0;
   enum Kind : std::uint8_t { kOther, kLoop, kSwitch };
   std::vector<Kind> open;
@@ -155,7 +155,7 @@ std::size_t JumpsOutsideLoops(const CulpritBasis& basis, const MatchResult& matc
   std::size_t k = 0;
   std::size_t n = 0;
   std::size_t count = 0;
-  for (const Jump& jump : jumps) {
+  for (const Enclosed& jump : jumps) {
     for (;;) {
       const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
       const std::uint32_t insertion_at = n < insertions.size() ? insertions[n].at.offset : UINT32_MAX;
@@ -172,8 +172,12 @@ std::size_t JumpsOutsideLoops(const CulpritBasis& basis, const MatchResult& matc
       if (!t.in_directive && t.ch == '}') pop();
       ++k;
     }
+    if (jump.needs == Enclosed::Needs::kFunction) {
+      if (open.empty()) ++count;
+      continue;
+    }
     if (jump.unbraced_loop) continue;
-    if (loops == 0 && (jump.is_continue || switches == 0)) ++count;
+    if (loops == 0 && (jump.needs == Enclosed::Needs::kLoop || switches == 0)) ++count;
   }
   return count;
 }
@@ -227,7 +231,7 @@ std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
 std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
                               const std::vector<Insertion>& insertions) {
   const PlacementGrammar grammar(basis, match);
-  std::size_t count = JumpsOutsideLoops(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
+  std::size_t count = StatementsOutsideTheirBlocks(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
   for (std::size_t k = 0; k < insertions.size(); ++k) {
     const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
     if (grammar.Violates(insertions[k], partner)) ++count;

@@ -13,8 +13,9 @@
 //    head of an if, for, while or switch, an else or a do that would then
 //    have no statement;
 //  - a '{' right after another '{' of a statement doubles it ("{ {");
-//  - a "continue;" needs a loop around it, a "break;" a loop or a switch
-//    (statement_facts.h): a '}' that closes its loop before it is wrong;
+//  - a "continue;" needs a loop around it, a "break;" a loop or a switch,
+//    an if, a loop or a return a function's body (statement_facts.h): a
+//    '}' that closes that block before it is wrong;
 //  - so does every else an if before it: a real '}' before an else must
 //    close an if's block too, and a statement before it be an if's.
 // An initializer's braces hold no statements, and only the doubling rule
@@ -46,8 +47,8 @@ std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, 
 std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis);
 
 // How many of the assumed braces `insertions` (matched as `match`) stand
-// where C's statements rule them out, and how many jumps they leave
-// outside their loops.
+// where C's statements rule them out, and how many statements they leave
+// outside the blocks they need.
 std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
                               const std::vector<Insertion>& insertions);
 

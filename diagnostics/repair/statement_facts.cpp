@@ -26,19 +26,48 @@ int CodeLineBefore(const ScanResult& scan, int line) {
   return -1;
 }
 
-std::vector<Jump> FindJumps(const ScanResult& scan, std::string_view text) {
-  std::vector<Jump> jumps;
+// The jumps, and the lines that begin with a statement's keyword, in text
+// order.
+std::vector<Enclosed> FindEnclosed(const ScanResult& scan, std::string_view text) {
+  std::vector<Enclosed> jumps;
   for (const Position& semicolon : scan.semicolons) {
     const std::string_view word = WordBefore(text, semicolon.offset);
     if (word != "break" && word != "continue") continue;
-    Jump j;
+    Enclosed j;
     j.offset = semicolon.offset;
-    j.is_continue = word == "continue";
+    j.needs = word == "continue" ? Enclosed::Needs::kLoop : Enclosed::Needs::kLoopOrSwitch;
     const int line = semicolon.line - 1;
     j.unbraced_loop = BeginsLoop(scan, text, line) || BeginsLoop(scan, text, CodeLineBefore(scan, line));
     jumps.push_back(j);
   }
-  return jumps;
+  // Only after a function's body has begun: text of another kind (a
+  // macro's body read as code of its own) holds statements at its top.
+  std::uint32_t first_body = UINT32_MAX;
+  for (const BracketToken& t : scan.brackets) {
+    if (t.ch == '{' && !t.in_directive && t.after == ')' &&
+        scan.lines[static_cast<std::size_t>(t.statement_line - 1)].indent == 0) {
+      first_body = t.at.offset;
+      break;
+    }
+  }
+  static constexpr std::string_view kKeywords[] = {"if", "for", "while", "do", "switch", "return"};
+  std::vector<Enclosed> statements;
+  for (const LineInfo& line : scan.lines) {
+    if (line.kind != LineStart::kCode || !line.starts_statement) continue;
+    if (line.first_code < static_cast<std::int64_t>(first_body)) continue;
+    const auto at = static_cast<std::size_t>(line.first_code);
+    for (const std::string_view word : kKeywords) {
+      if (text.compare(at, word.size(), word) != 0 || !WordFollows(text, at, word)) continue;
+      Enclosed e;
+      e.offset = static_cast<std::uint32_t>(at);
+      statements.push_back(e);
+      break;
+    }
+  }
+  std::vector<Enclosed> all(jumps.size() + statements.size());
+  std::merge(jumps.begin(), jumps.end(), statements.begin(), statements.end(), all.begin(),
+             [](const Enclosed& a, const Enclosed& b) { return a.offset < b.offset; });
+  return all;
 }
 
 bool BeginsWith(const ScanResult& scan, std::string_view text, int line, std::string_view word) {
@@ -132,7 +161,7 @@ std::int64_t MainsBrace(const ScanResult& scan, const MatchResult& base, std::st
 
 StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& base, std::string_view text) {
   StatementFacts facts;
-  facts.jumps = FindJumps(scan, text);
+  facts.enclosed = FindEnclosed(scan, text);
   facts.elses = FindElses(scan, text);
   if (scan.semicolons.empty()) return facts;
   const Position& last = scan.semicolons.back();

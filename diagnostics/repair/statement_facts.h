@@ -1,8 +1,10 @@
 // The statements whose meaning a forgotten brace changes, found once per
-// text from its semicolons, for the search of where the brace goes:
-//  - the jumps that need an enclosing statement: "continue;" a loop,
-//    "break;" a loop or a switch. A brace that leaves one outside every
-//    such block cannot be where the brace was forgotten;
+// text from its semicolons and lines, for the search of where the brace
+// goes:
+//  - the statements that need an enclosing block: "continue;" a loop,
+//    "break;" a loop or a switch, and a line that begins with if, for,
+//    while, do, switch or return a function's body. A brace that leaves one
+//    outside every such block cannot be where the brace was forgotten;
 //  - the final "return" of main: in a program as beginners write it, main
 //    ends with "return 0;" in main's own block, after every loop;
 //  - the "else" that begin a line or follow a '}' that begins one: each
@@ -22,9 +24,11 @@
 
 namespace diag {
 
-struct Jump {
-  std::uint32_t offset = 0;  // of its ';'
-  bool is_continue = false;  // else a break
+// A statement that stands only inside a block of some kind.
+struct Enclosed {
+  enum class Needs : std::uint8_t { kLoop, kLoopOrSwitch, kFunction };
+  std::uint32_t offset = 0;  // of a jump's ';', of another statement's first byte
+  Needs needs = Needs::kFunction;
   // The jump stands in the unbraced body of a loop whose head begins its
   // line or the line before ("for (;;)\n  if (x) break;"): the braces say
   // nothing of its loop.
@@ -41,7 +45,7 @@ struct Else {
 };
 
 struct StatementFacts {
-  std::vector<Jump> jumps;  // in text order
+  std::vector<Enclosed> enclosed;  // in text order
   std::vector<Else> elses;  // in text order
   // main's final "return": the offset of its ';' and of its first byte,
   // its line, and main's '{' (a bracket token), when the text ends with
