@@ -204,6 +204,14 @@ bool CulpritBasis::HoldsRow(const LineInfo& line) {
   return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
 }
 
+bool CulpritBasis::CancelsDoubled(const Insertion& i) const {
+  if (i.ch != '}') return false;
+  const auto it = std::lower_bound(scan.brackets.begin(), scan.brackets.end(), i.at.offset,
+                                   [](const BracketToken& t, std::uint32_t o) { return t.at.offset < o; });
+  return it != scan.brackets.end() && it != scan.brackets.begin() && it->at.offset == i.at.offset && it->ch == '{' &&
+         it->after == '{' && (it - 1)->ch == '{' && !it->in_directive;
+}
+
 bool CulpritBasis::EndsWithHead(int line) const {
   const LineInfo& info = scan.lines[static_cast<std::size_t>(line)];
   if (info.last_code < 0) return false;

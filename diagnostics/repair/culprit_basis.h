@@ -42,6 +42,10 @@ struct CulpritBasis {
   // may hold a row, past lines of blanks and comments only; -1 if there is
   // none within a few lines.
   int NearRow(int from, int step) const;
+  // Whether the assumed brace `i` is a '}' put right before the second of
+  // two '{' in a row ("{ {"): it stands for that brace taken out, so the
+  // two cancel and the first brace keeps the block.
+  bool CancelsDoubled(const Insertion& i) const;
   // Whether line `line` (0-based) ends with a statement's head that a body
   // must follow: the ')' of an if, for, while or switch, or else or do.
   bool EndsWithHead(int line) const;

@@ -155,6 +155,7 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
   std::size_t k = 0;
   std::size_t n = 0;
   std::size_t count = 0;
+  std::uint32_t cancelled = UINT32_MAX;  // a doubled '{' that an assumed '}' takes out
   for (const Enclosed& jump : jumps) {
     for (;;) {
       const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
@@ -162,13 +163,14 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
       const std::uint32_t next = std::min(token_at, insertion_at);
       if (next >= jump.offset) break;
       if (insertion_at <= token_at) {  // an assumed brace goes before the token at its place
-        if (insertions[n].ch == '{') open.push_back(kOther);
+        if (basis.CancelsDoubled(insertions[n])) cancelled = insertion_at;
+        else if (insertions[n].ch == '{') open.push_back(kOther);
         else pop();
         ++n;
         continue;
       }
       const BracketToken& t = tokens[k];
-      if (!t.in_directive && t.ch == '{') push(k);
+      if (!t.in_directive && t.ch == '{' && t.at.offset != cancelled) push(k);
       if (!t.in_directive && t.ch == '}') pop();
       ++k;
     }

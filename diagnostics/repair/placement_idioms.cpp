@@ -17,16 +17,18 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& /*match*/,
   std::vector<std::int64_t> open;  // real braces as token indexes, assumed ones as -1
   std::size_t n = 0;
   const auto& tokens = basis.scan.brackets;
+  std::uint32_t cancelled = UINT32_MAX;  // a doubled '{' that an assumed '}' takes out
   for (std::size_t k = 0; k <= tokens.size(); ++k) {
     const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
     for (; n < insertions.size() && insertions[n].at.offset <= token_at && insertions[n].at.offset <= at; ++n) {
-      if (insertions[n].ch == '{') open.push_back(-1);
+      if (basis.CancelsDoubled(insertions[n])) cancelled = insertions[n].at.offset;
+      else if (insertions[n].ch == '{') open.push_back(-1);
       else if (!open.empty()) open.pop_back();
     }
     if (token_at >= at) break;
     const BracketToken& t = tokens[k];
     if (t.in_directive) continue;
-    if (t.ch == '{') open.push_back(static_cast<std::int64_t>(k));
+    if (t.ch == '{' && t.at.offset != cancelled) open.push_back(static_cast<std::int64_t>(k));
     if (t.ch == '}' && !open.empty()) open.pop_back();
   }
   const bool in_main = std::find(open.begin(), open.end(), facts.mains_brace) != open.end();

@@ -26,6 +26,20 @@ int CodeLineBefore(const ScanResult& scan, int line) {
   return -1;
 }
 
+// Whether the statement on line `line` (0-based) is the unbraced body of a
+// loop: its line begins with the loop's head, or the lines before it, up to
+// a few, are heads without a brace ("for (...)\n  if (x)\n    break;").
+bool InUnbracedLoop(const ScanResult& scan, std::string_view text, int line) {
+  constexpr int kMaxHeads = 6;
+  if (BeginsLoop(scan, text, line)) return true;
+  for (int l = CodeLineBefore(scan, line), k = 0; l >= 0 && k < kMaxHeads; l = CodeLineBefore(scan, l), ++k) {
+    const char last = scan.lines[static_cast<std::size_t>(l)].last_byte;
+    if (last == ';' || last == '{' || last == '}') return false;
+    if (BeginsLoop(scan, text, l)) return true;
+  }
+  return false;
+}
+
 // The jumps, and the lines that begin with a statement's keyword, in text
 // order.
 std::vector<Enclosed> FindEnclosed(const ScanResult& scan, std::string_view text) {
@@ -37,7 +51,7 @@ std::vector<Enclosed> FindEnclosed(const ScanResult& scan, std::string_view text
     j.offset = semicolon.offset;
     j.needs = word == "continue" ? Enclosed::Needs::kLoop : Enclosed::Needs::kLoopOrSwitch;
     const int line = semicolon.line - 1;
-    j.unbraced_loop = BeginsLoop(scan, text, line) || BeginsLoop(scan, text, CodeLineBefore(scan, line));
+    j.unbraced_loop = InUnbracedLoop(scan, text, line);
     jumps.push_back(j);
   }
   // Only after a function's body has begun: text of another kind (a
