@@ -184,6 +184,24 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
   return count;
 }
 
+// Whether the statement that the '{' `open` begins the body of is itself
+// the unbraced statement of an if ("if (c)\n  while (x)\n    {...}\nelse"):
+// the line before its head ends an if's head.
+bool InUnbracedIf(const CulpritBasis& basis, const BracketToken& open) {
+  int head = open.statement_line;  // from 1
+  if (open.first_on_line && head == open.at.line) {  // the head is on a line of its own above
+    if (head < 2) return false;
+    head = basis.last_code_line[static_cast<std::size_t>(head - 2)] + 1;
+  }
+  if (head < 2) return false;
+  const int before = basis.last_code_line[static_cast<std::size_t>(head - 2)];  // 0-based
+  if (before < 0) return false;
+  const LineInfo& line = basis.scan.lines[static_cast<std::size_t>(before)];
+  if (line.first_code < 0) return false;
+  const auto at = static_cast<std::size_t>(line.first_code);
+  return (WordFollows(basis.text, at, "if") || WordFollows(basis.text, at, "else")) && basis.EndsWithHead(before);
+}
+
 // The elses of `basis.facts` that follow no if as the braces pair (with
 // `insertions`): after a '}' that closes another block, or after a
 // statement that no if's head begins. An else right after an assumed '}'
@@ -207,7 +225,10 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
     if (it == tokens.end() || it->at.offset != e.before || it->in_directive) continue;
     const int open = match.partner[static_cast<std::size_t>(it - tokens.begin())];
     if (open == BracketProblem::kNone || IsInsertion(open)) continue;
-    if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if") ++count;
+    if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if" &&
+        !InUnbracedIf(basis, basis.scan.brackets[static_cast<std::size_t>(open)])) {
+      ++count;
+    }
     if (where != nullptr && count > before_this) where->push_back(e.offset);
   }
   if (where != nullptr) {  // the ';' case counts before the '}' case's checks
