@@ -58,6 +58,7 @@ class CulpritSearch {
       std::size_t best_violations = 0;
       std::size_t best_problems = problems;
       std::size_t best_idioms = 0;
+      std::size_t best_assumed_violations = 0;
       std::size_t best_mismatches = 0;
       bool best_idiom = false;
       std::vector<Insertion> best_trial;
@@ -73,7 +74,8 @@ class CulpritSearch {
         const MatchResult match = MatchBrackets(b_.scan.brackets, trial);
         const std::size_t left = BraceProblems(match, trial);
         if (left >= problems) continue;
-        const std::size_t wrong = GrammarViolations(b_, match, trial);
+        const GrammarCount grammar = GrammarViolations(b_, match, trial);
+        const std::size_t wrong = grammar.All();
         const std::size_t idioms = IdiomCost(b_, match, trial);
         const std::size_t mismatches = Mismatches(match);
         const bool idiom = candidates[i].idiom;
@@ -82,6 +84,7 @@ class CulpritSearch {
                                                       best_idiom)) {
           best = i;
           best_violations = wrong;
+          best_assumed_violations = grammar.assumed;
           best_problems = left;
           best_idioms = idioms;
           best_mismatches = mismatches;
@@ -94,7 +97,7 @@ class CulpritSearch {
       taken[best] = true;
       idiom_used = idiom_used || best_idiom;
       problems = best_problems;
-      violations = best_violations;
+      violations = best_assumed_violations;
       guess.insertions = std::move(best_trial);
     }
     if (guess.insertions.empty()) {

@@ -251,13 +251,14 @@ std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
   return where;
 }
 
-std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
-                              const std::vector<Insertion>& insertions) {
+GrammarCount GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
+                               const std::vector<Insertion>& insertions) {
   const PlacementGrammar grammar(basis, match);
-  std::size_t count = StatementsOutsideTheirBlocks(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
+  GrammarCount count;
+  count.text = StatementsOutsideTheirBlocks(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
   for (std::size_t k = 0; k < insertions.size(); ++k) {
     const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
-    if (grammar.Violates(insertions[k], partner)) ++count;
+    if (grammar.Violates(insertions[k], partner)) ++count.assumed;
   }
   return count;
 }

@@ -23,7 +23,7 @@
 //
 // The search for the culprit (culprit.h) counts a trial's violations before
 // anything else, so a place C allows always wins over one it rules out, and
-// a guess that keeps a violation is never sure.
+// a guess whose assumed braces keep a violation is never sure.
 #pragma once
 
 #include <cstddef>
@@ -47,9 +47,18 @@ std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, 
 std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis);
 
 // How many of the assumed braces `insertions` (matched as `match`) stand
-// where C's statements rule them out, and how many statements they leave
-// outside the blocks they need.
-std::size_t GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
-                              const std::vector<Insertion>& insertions);
+// where C's statements rule them out, and how many statements of the text
+// (jumps, elses, statements that need a function) the pairing leaves
+// outside the blocks they need. The text's own count also holds what these
+// rules, read from lines and words, cannot see (a loop written as a macro,
+// "list_for_each(p, l) {"): it ranks guesses, and only the assumed braces'
+// count says that a guess cannot be sure.
+struct GrammarCount {
+  std::size_t assumed = 0;
+  std::size_t text = 0;
+  std::size_t All() const { return assumed + text; }
+};
+GrammarCount GrammarViolations(const CulpritBasis& basis, const MatchResult& match,
+                               const std::vector<Insertion>& insertions);
 
 }  // namespace diag
