@@ -7,10 +7,33 @@
 
 namespace diag {
 
-std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& /*match*/,
-                      const std::vector<Insertion>& insertions) {
+namespace {
+
+// Whether the assumed '}' `close` ends a block that holds nothing, opened by
+// a '{' that ends an earlier line: a body begun and never written. Not a
+// '}' that cancels a doubled '{' (CulpritBasis::CancelsDoubled).
+bool EndsAnEmptyBlock(const CulpritBasis& basis, const Insertion& close, int partner) {
+  if (close.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
+  if (basis.CancelsDoubled(close)) return false;
+  const BracketToken& open = basis.scan.brackets[static_cast<std::size_t>(partner)];
+  if (open.at.line >= close.at.line || CulpritBasis::IsInitializer(open)) return false;
+  if (basis.Line(open.at.line).last_code != static_cast<std::int64_t>(open.at.offset)) return false;
+  for (std::size_t i = open.at.offset + 1; i < close.at.offset; ++i) {
+    const char c = basis.text[i];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions) {
+  std::size_t empty = 0;
+  for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
+    if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
+  }
   const StatementFacts& facts = basis.facts;
-  if (facts.mains_return < 0) return 0;
+  if (facts.mains_return < 0) return empty;
   // The blocks open at the return: every '{' before it, less those a '}'
   // (real or assumed) closes. main's own must be among them, and no other.
   const auto at = static_cast<std::uint32_t>(facts.mains_return);
@@ -32,7 +55,7 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& /*match*/,
     if (t.ch == '}' && !open.empty()) open.pop_back();
   }
   const bool in_main = std::find(open.begin(), open.end(), facts.mains_brace) != open.end();
-  return in_main ? open.size() - 1 : open.size() + 1;
+  return empty + (in_main ? open.size() - 1 : open.size() + 1);
 }
 
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out) {

@@ -1,7 +1,8 @@
 // What a teacher reads in a beginner's program where indentation says
 // little: main's final "return 0;" stands in main's own block, after
-// every loop (statement_facts.h). A guess that leaves it inside a loop or
-// an if is possible C but not what the student meant.
+// every loop (statement_facts.h), and a body begun is written: a guess that
+// leaves the return inside a loop or an if, or closes "for (...) {" right
+// away, is possible C but not what the student meant.
 //
 // Unlike the grammar (placement_grammar.h), an idiom only weighs: the
 // search for the culprit (culprit.h) counts it after the brace problems a
@@ -20,7 +21,9 @@ namespace diag {
 
 // How far the braces (with the assumed `insertions`, in text order) go
 // against the idioms: the blocks that hold main's final return inside
-// main's own (one more when main's block ends before it).
+// main's own (one more when main's block ends before it), and the assumed
+// '}' that end a body begun at the end of an earlier line and never
+// written ("for (...) {" right above its '}').
 std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions);
 
 // `copies` candidates of a '}' right before main's final return (one per
