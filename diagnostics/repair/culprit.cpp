@@ -35,6 +35,7 @@ class CulpritSearch {
     if (balance > 0) {
       AddIdiomCandidates(b_, std::min(wanted, kMaxIdiomCopies), &candidates);
       AddGrammarCandidates(b_, &candidates);
+      AddSecondLoopCandidates(b_, &candidates);
     }
 
     CulpritGuess guess;

@@ -30,6 +30,11 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const
 // brace that may have lost its '}' there), when the text has one.
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out);
 
+// A '}' right before each for head (a few) that counts with the variable
+// of a for loop still open around it, as the plain nesting pairs the
+// braces: the first loop ends before the second begins.
+void AddSecondLoopCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
+
 // Candidates C's grammar names: a '}' right before each else that follows
 // no if as the plain nesting pairs the braces (placement_grammar.h), at most
 // a few.

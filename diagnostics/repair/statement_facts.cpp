@@ -3,6 +3,7 @@
 #include "diagnostics/scan/c_words.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace diag {
 
@@ -140,6 +141,36 @@ std::vector<Else> FindElses(const ScanResult& scan, std::string_view text) {
   return elses;
 }
 
+// The for heads of the text, each with the variable it sets first.
+void FindForHeads(const ScanResult& scan, const MatchResult& base, std::string_view text, StatementFacts* facts) {
+  std::unordered_map<std::string_view, int> names;
+  for (std::size_t k = 0; k < scan.brackets.size(); ++k) {
+    const BracketToken& t = scan.brackets[k];
+    if (t.ch != '(' || !t.head || t.in_directive || WordBefore(text, t.at.offset) != "for") continue;
+    std::size_t i = t.at.offset + 1;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && IsIdentChar(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == start) continue;
+    const std::string_view name = text.substr(start, i - start);
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i + 1 >= text.size() || text[i] != '=' || text[i + 1] == '=') continue;
+    ForHead head;
+    const std::string_view word = WordBefore(text, t.at.offset);
+    head.offset = static_cast<std::uint32_t>(word.data() - text.data());
+    head.variable = names.emplace(name, static_cast<int>(names.size())).first->second;
+    const int close = base.partner[k];
+    if (close != BracketProblem::kNone && !IsInsertion(close)) {
+      const auto after = static_cast<std::size_t>(close) + 1;
+      if (after < scan.brackets.size() && scan.brackets[after].ch == '{' && scan.brackets[after].after == ')') {
+        head.body = after;
+      }
+    }
+    facts->for_heads.push_back(head);
+  }
+  facts->variables = static_cast<int>(names.size());
+}
+
 // Whether nothing but '}' and blanks stands on the code of line `l` (0-based).
 bool OnlyClosers(const ScanResult& scan, std::string_view text, std::size_t l) {
   const LineInfo& line = scan.lines[l];
@@ -177,6 +208,7 @@ StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& bas
   StatementFacts facts;
   facts.enclosed = FindEnclosed(scan, text);
   facts.elses = FindElses(scan, text);
+  FindForHeads(scan, base, text, &facts);
   if (scan.semicolons.empty()) return facts;
   const Position& last = scan.semicolons.back();
   const LineInfo& line = scan.lines[static_cast<std::size_t>(last.line - 1)];

@@ -7,6 +7,9 @@
 //    outside every such block cannot be where the brace was forgotten;
 //  - the final "return" of main: in a program as beginners write it, main
 //    ends with "return 0;" in main's own block, after every loop;
+//  - the for loops and the variable each sets first: a loop inside
+//    another that counts with the same variable is a beginner's second
+//    loop, begun after the first should have ended;
 //  - the "else" that begin a line or follow a '}' that begins one: each
 //    must follow the statement of an if, a '}' that closes an if's block
 //    or a statement that an if's head begins.
@@ -44,8 +47,18 @@ struct Else {
   bool after_if_statement = false;
 };
 
+// The head of a for loop that sets a variable first ("for (i = 0; ..."),
+// and the '{' of its body when one follows the head.
+struct ForHead {
+  std::uint32_t offset = 0;      // of "for"
+  int variable = 0;              // the variable, as a number: the same name, the same number
+  std::size_t body = SIZE_MAX;   // the bracket token of its '{', or SIZE_MAX
+};
+
 struct StatementFacts {
   std::vector<Enclosed> enclosed;  // in text order
+  std::vector<ForHead> for_heads;  // in text order
+  int variables = 0;               // how many names the for heads set
   std::vector<Else> elses;  // in text order
   // main's final "return": the offset of its ';' and of its first byte,
   // its line, and main's '{' (a bracket token), when the text ends with
