@@ -36,6 +36,7 @@ class CulpritSearch {
       AddIdiomCandidates(b_, std::min(wanted, kMaxIdiomCopies), &candidates);
       AddGrammarCandidates(b_, &candidates);
       AddSecondLoopCandidates(b_, &candidates);
+      AddAfterReturnCandidates(b_, &candidates);
     }
 
     CulpritGuess guess;

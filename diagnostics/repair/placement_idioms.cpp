@@ -106,7 +106,14 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const
   for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
     if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
   }
-  return empty + OpenBlocksCost(basis, insertions);
+  std::size_t dead = 0;
+  for (const DeadAfterReturn& d : basis.facts.dead) {
+    const bool closed = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
+      return i.ch == '}' && i.at.offset > d.end && i.at.offset <= d.next;
+    });
+    if (!closed) ++dead;
+  }
+  return empty + dead + OpenBlocksCost(basis, insertions);
 }
 
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out) {
@@ -119,6 +126,20 @@ void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vect
   c.idiom = true;
   c.source_offset = facts.mains_return;
   for (std::size_t i = 0; i < copies; ++i) out->push_back(c);
+}
+
+void AddAfterReturnCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {
+  constexpr std::size_t kMaxReturns = 4;
+  for (std::size_t i = 0; i < basis.facts.dead.size() && i < kMaxReturns; ++i) {
+    const DeadAfterReturn& d = basis.facts.dead[i];
+    BraceCandidate c;
+    c.insertion.ch = '}';
+    c.insertion.at = basis.At(d.next, d.next_line);
+    c.strong = true;
+    c.idiom = true;
+    c.source_offset = d.end;
+    out->push_back(c);
+  }
 }
 
 void AddSecondLoopCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {

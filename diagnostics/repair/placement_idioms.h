@@ -1,8 +1,9 @@
 // What a teacher reads in a beginner's program where indentation says
 // little: main's final "return 0;" stands in main's own block, after
-// every loop (statement_facts.h), and a body begun is written: a guess that
-// leaves the return inside a loop or an if, or closes "for (...) {" right
-// away, is possible C but not what the student meant.
+// every loop (statement_facts.h); a block ends with its return; a second
+// loop that counts with the first one's variable begins after the first
+// ends; and a body begun is written. A guess that goes against them is
+// possible C but not what the student meant.
 //
 // Unlike the grammar (placement_grammar.h), an idiom only weighs: the
 // search for the culprit (culprit.h) counts it after the brace problems a
@@ -21,7 +22,8 @@ namespace diag {
 
 // How far the braces (with the assumed `insertions`, in text order) go
 // against the idioms: the blocks that hold main's final return inside
-// main's own (one more when main's block ends before it), and the assumed
+// main's own (one more when main's block ends before it), the returns that
+// code follows in their block, and the assumed
 // '}' that end a body begun at the end of an earlier line and never
 // written ("for (...) {" right above its '}').
 std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions);
@@ -29,6 +31,10 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const
 // `copies` candidates of a '}' right before main's final return (one per
 // brace that may have lost its '}' there), when the text has one.
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out);
+
+// A '}' right before the statement that follows a return in its block (a
+// few): the block ended with its return.
+void AddAfterReturnCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
 
 // A '}' right before each for head (a few) that counts with the variable
 // of a for loop still open around it, as the plain nesting pairs the

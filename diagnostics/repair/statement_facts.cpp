@@ -171,6 +171,44 @@ void FindForHeads(const ScanResult& scan, const MatchResult& base, std::string_v
   facts->variables = static_cast<int>(names.size());
 }
 
+// Whether line `l` (0-based) ends with an if's or an else's head that a
+// statement must follow: ')' of "if (...)" or the word else.
+bool EndsWithIfHead(const ScanResult& scan, std::string_view text, int l) {
+  if (l < 0) return false;
+  const LineInfo& line = scan.lines[static_cast<std::size_t>(l)];
+  if (line.last_code < 0) return false;
+  if (line.last_byte == 'e') return WordBefore(text, static_cast<std::size_t>(line.last_code) + 1) == "else";
+  return line.last_byte == ')' && (BeginsWith(scan, text, l, "if") || BeginsWith(scan, text, l, "else"));
+}
+
+// The returns of the text that a statement follows in the same block.
+std::vector<DeadAfterReturn> FindDeadCode(const ScanResult& scan, std::string_view text) {
+  std::vector<DeadAfterReturn> dead;
+  std::size_t k = 0;  // the first bracket after the return
+  for (const Position& semicolon : scan.semicolons) {
+    const int own = semicolon.line - 1;
+    const LineInfo& line = scan.lines[static_cast<std::size_t>(own)];
+    if (line.first_code < 0 || !line.starts_statement || line.last_code != static_cast<std::int64_t>(semicolon.offset) ||
+        !WordFollows(text, static_cast<std::size_t>(line.first_code), "return") ||
+        EndsWithIfHead(scan, text, CodeLineBefore(scan, own))) {
+      continue;
+    }
+    std::size_t next = static_cast<std::size_t>(own) + 1;
+    while (next < scan.lines.size() && scan.lines[next].kind != LineStart::kDirective && scan.lines[next].first_code < 0) {
+      ++next;
+    }
+    if (next >= scan.lines.size()) continue;
+    const LineInfo& after = scan.lines[next];
+    if (after.kind != LineStart::kCode || !after.starts_statement) continue;
+    const auto at = static_cast<std::size_t>(after.first_code);
+    if (text[at] == '{' || WordFollows(text, at, "else")) continue;
+    while (k < scan.brackets.size() && scan.brackets[k].at.offset <= semicolon.offset) ++k;
+    if (k < scan.brackets.size() && scan.brackets[k].at.offset < at && scan.brackets[k].ch == '}') continue;
+    dead.push_back(DeadAfterReturn{semicolon.offset, static_cast<std::uint32_t>(at), static_cast<int>(next) + 1});
+  }
+  return dead;
+}
+
 // Whether nothing but '}' and blanks stands on the code of line `l` (0-based).
 bool OnlyClosers(const ScanResult& scan, std::string_view text, std::size_t l) {
   const LineInfo& line = scan.lines[l];
@@ -209,6 +247,7 @@ StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& bas
   facts.enclosed = FindEnclosed(scan, text);
   facts.elses = FindElses(scan, text);
   FindForHeads(scan, base, text, &facts);
+  facts.dead = FindDeadCode(scan, text);
   if (scan.semicolons.empty()) return facts;
   const Position& last = scan.semicolons.back();
   const LineInfo& line = scan.lines[static_cast<std::size_t>(last.line - 1)];

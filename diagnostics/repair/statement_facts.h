@@ -10,6 +10,8 @@
 //  - the for loops and the variable each sets first: a loop inside
 //    another that counts with the same variable is a beginner's second
 //    loop, begun after the first should have ended;
+//  - the returns that code follows in their block, no brace between: a
+//    block usually ends with its return;
 //  - the "else" that begin a line or follow a '}' that begins one: each
 //    must follow the statement of an if, a '}' that closes an if's block
 //    or a statement that an if's head begins.
@@ -55,9 +57,19 @@ struct ForHead {
   std::size_t body = SIZE_MAX;   // the bracket token of its '{', or SIZE_MAX
 };
 
+// A return whose next statement follows it in the same block, no '}' and
+// no directive between: code that never runs, unless a '}' was forgotten
+// right after the return.
+struct DeadAfterReturn {
+  std::uint32_t end = 0;   // the return's ';'
+  std::uint32_t next = 0;  // the next statement's first byte
+  int next_line = 0;
+};
+
 struct StatementFacts {
   std::vector<Enclosed> enclosed;  // in text order
   std::vector<ForHead> for_heads;  // in text order
+  std::vector<DeadAfterReturn> dead;  // in text order
   int variables = 0;               // how many names the for heads set
   std::vector<Else> elses;  // in text order
   // main's final "return": the offset of its ';' and of its first byte,
