@@ -107,7 +107,75 @@ INSTANTIATE_TEST_SUITE_P(
              "        }\n"
              "    return 0;\n"
              "}\n",
-             {"7:13 never-closed { -> 11:1 medium"}}),
+             {"7:13 never-closed { -> 11:1 medium"}},
+        // A block whose lines stand at its head's indentation ends where
+        // the code comes back left of the head.
+        Case{"FlatBlockEndsWhereCodeComesBackLeft",
+             "int main()\n"
+             "{\n"
+             "    int i,j,n=3,m=0;\n"
+             "    for(i=0;i<n;i++){\n"
+             "        for(j=i+1;j<n;j++){\n"
+             "            if(j>i){\n"
+             "            m++;\n"
+             "        }\n"
+             "    }\n"
+             "    m=m+1;\n"
+             "    return 0;\n"
+             "}\n",
+             {"6:20 never-closed { -> 8:9 medium"}},
+        // A second loop over the same variable begins after the first ends.
+        Case{"SecondLoopOverTheSameVariable",
+             "int main(){\n"
+             " int i,sum=0;\n"
+             " for(i=0;i<4;i++){\n"
+             " sum=sum+i;\n"
+             "\n"
+             " for(i=0;i<10;i++){\n"
+             "    sum--;\n"
+             " }\n"
+             "    return 0;\n"
+             "}\n",
+             {"3:18 never-closed { -> 5:1 medium"}},
+        // A block ends with its return: the code after it is the function's.
+        Case{"BlockEndsWithItsReturn",
+             "int s(int i,int d){\n"
+             "    if(i==d){\n"
+             "    int p=0;\n"
+             "     return p;\n"
+             "    return 2*s(i-1,d);\n"
+             "}\n",
+             {"2:13 never-closed { -> 5:5 medium"}},
+        // main written at the margin lost its '}' at the end: an if after a
+        // '}' at the margin is still main's, so main ends with the text.
+        Case{"MainAtTheMarginEndsWithTheText",
+             "int main()  {\n"
+             "int i,n=2;\n"
+             "for(i=1;i<=n;i++){\n"
+             "    n--;\n"
+             "}\n"
+             "if(n==1){\n"
+             "    n=0;\n"
+             "}\n",
+             {"1:13 never-closed { -> 8:2 medium"}},
+        // An else after the block of a loop that is an if's own statement
+        // follows that if: the '}' that was lost is the function's.
+        Case{"ElseAfterTheLoopOfAnUnbracedIf",
+             "void f(int len, char *buffer)\n"
+             "{\n"
+             "  if (len >= 64)\n"
+             "    {\n"
+             "      if (buffer)\n"
+             "        while (len > 64)\n"
+             "          {\n"
+             "            len -= 64;\n"
+             "          }\n"
+             "      else\n"
+             "        {\n"
+             "          len = 0;\n"
+             "        }\n"
+             "    }\n",
+             {"2:1 never-closed { -> 14:6 high"}}),
     CaseName);
 
 }  // namespace diag

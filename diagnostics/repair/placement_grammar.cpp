@@ -184,12 +184,17 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
   return count;
 }
 
-// Whether the statement that the '{' `open` begins the body of is itself
-// the unbraced statement of an if ("if (c)\n  while (x)\n    {...}\nelse"):
-// the line before its head ends an if's head.
-bool InUnbracedIf(const CulpritBasis& basis, const BracketToken& open) {
-  int head = open.statement_line;  // from 1
-  if (open.first_on_line && head == open.at.line) {  // the head is on a line of its own above
+// Whether the statement whose body the '{' token `k` opens is itself the
+// unbraced statement of an if ("if (c)\n  while (x)\n    {...}\nelse"):
+// the code line before its head's ends an if's head.
+bool InUnbracedIf(const CulpritBasis& basis, const MatchResult& match, std::size_t k) {
+  const BracketToken& open = basis.scan.brackets[k];
+  int head = open.at.line;  // from 1: the line of the head's '(' or of the code before the brace
+  if (open.after == ')' && k > 0) {
+    const int paren = match.partner[k - 1];
+    if (paren == BracketProblem::kNone || IsInsertion(paren)) return false;
+    head = basis.scan.brackets[static_cast<std::size_t>(paren)].at.line;
+  } else if (open.first_on_line) {
     if (head < 2) return false;
     head = basis.last_code_line[static_cast<std::size_t>(head - 2)] + 1;
   }
@@ -226,7 +231,7 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
     const int open = match.partner[static_cast<std::size_t>(it - tokens.begin())];
     if (open == BracketProblem::kNone || IsInsertion(open)) continue;
     if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if" &&
-        !InUnbracedIf(basis, basis.scan.brackets[static_cast<std::size_t>(open)])) {
+        !InUnbracedIf(basis, match, static_cast<std::size_t>(open))) {
       ++count;
     }
     if (where != nullptr && count > before_this) where->push_back(e.offset);
