@@ -9,14 +9,17 @@ namespace diag {
 
 namespace {
 
-// Whether the assumed '}' `close` ends a block that holds nothing, opened by
-// a '{' that ends an earlier line: a body begun and never written. Not a
+// Whether the assumed '}' `close` ends a statement's block that holds
+// nothing, opened by a '{' that ends an earlier line ("for (...) {"): a
+// body begun and never written. Not a
 // '}' that cancels a doubled '{' (CulpritBasis::CancelsDoubled).
 bool EndsAnEmptyBlock(const CulpritBasis& basis, const Insertion& close, int partner) {
   if (close.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
   if (basis.CancelsDoubled(close)) return false;
   const BracketToken& open = basis.scan.brackets[static_cast<std::size_t>(partner)];
   if (open.at.line >= close.at.line || CulpritBasis::IsInitializer(open)) return false;
+  // A statement's body: a function's may be an empty stub.
+  if (BlockHead(basis, basis.base, static_cast<std::size_t>(partner)).empty()) return false;
   if (basis.Line(open.at.line).last_code != static_cast<std::int64_t>(open.at.offset)) return false;
   for (std::size_t i = open.at.offset + 1; i < close.at.offset; ++i) {
     const char c = basis.text[i];
