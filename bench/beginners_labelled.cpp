@@ -134,6 +134,11 @@ void PrintLabelledMistakes(const std::vector<RealMistake>& found, const std::str
                     ConfidenceName(v.verdict.confidence), readers[r].c_str(), p.placed[r]->fix_lines[0].first,
                     p.placed[r]->fix_lines[0].last, is_sure ? "sure" : "unsure");
       }
+      if (list_dev_misses && r == 0 && part == 0 && (!v.verdict.brackets_back || !v.verdict.balanced_after)) {
+        std::printf("    dev fix-its: %s: %s%s\n", p.mistake->broken->relative.c_str(),
+                    v.verdict.brackets_back ? "" : "not the label's brackets; ",
+                    v.verdict.balanced_after ? "" : "not balanced after");
+      }
       row(r, 0, part).Add(v);
       if (is_sure) row(r, 1, part).Add(v);
     }
