@@ -18,8 +18,8 @@
 //    close has most likely lost its '}' at the end of the directive.
 // Braces indented like their block's lines (Whitesmiths style) belong to the
 // head's block. The candidates are found in lost_closers.cpp and
-// lost_openers.cpp (with lost_row_openers.cpp and lost_keyword_openers.cpp)
-// over the indexed text of culprit_basis.h.
+// lost_openers.cpp (with lost_head_openers.cpp, lost_row_openers.cpp and
+// lost_keyword_openers.cpp) over the indexed text of culprit_basis.h.
 //
 // Each candidate is tried as an assumed bracket. An assumed bracket anywhere
 // before the real place also balances (it shifts every pair up to it), so
