@@ -33,6 +33,7 @@ class CulpritSearch {
     const auto wanted = static_cast<std::size_t>(balance > 0 ? balance : -balance);
     constexpr std::size_t kMaxIdiomCopies = 3;
     if (balance > 0) {
+      KeepDeadCodeWithin(candidates);
       AddIdiomCandidates(b_, std::min(wanted, kMaxIdiomCopies), &candidates);
       AddGrammarCandidates(b_, &candidates);
       AddSecondLoopCandidates(b_, &candidates);
@@ -62,6 +63,7 @@ class CulpritSearch {
       std::size_t best_idioms = 0;
       std::size_t best_assumed_violations = 0;
       std::size_t best_mismatches = 0;
+      std::size_t best_dead = 0;
       bool best_idiom = false;
       std::vector<Insertion> best_trial;
       int round_trials = 0;
@@ -78,18 +80,21 @@ class CulpritSearch {
         if (left >= problems) continue;
         const GrammarCount grammar = GrammarViolations(b_, match, trial);
         const std::size_t wrong = grammar.All();
-        const std::size_t idioms = IdiomCost(b_, match, trial);
+        const IdiomCosts idiom_costs = IdiomCost(b_, match, trial);
+        const std::size_t idioms = idiom_costs.program;
+        const std::size_t dead = idiom_costs.dead;
         const std::size_t mismatches = Mismatches(match);
         const bool idiom = candidates[i].idiom;
-        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, idiom) <
+        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, dead, idiom) <
                                              std::tie(best_violations, best_problems, best_idioms, best_mismatches,
-                                                      best_idiom)) {
+                                                      best_dead, best_idiom)) {
           best = i;
           best_violations = wrong;
           best_assumed_violations = grammar.assumed;
           best_problems = left;
           best_idioms = idioms;
           best_mismatches = mismatches;
+          best_dead = dead;
           best_idiom = idiom;
           best_trial = std::move(trial);
         }
@@ -113,6 +118,22 @@ class CulpritSearch {
   }
 
  private:
+  // Code after a return speaks of a lost '}' only within a block that the
+  // indentation already says may have lost it: between a '{' and the place
+  // its candidate gives. (Real code has such returns of its own, behind a
+  // macro, say, far from the brace in question.)
+  void KeepDeadCodeWithin(const std::vector<BraceCandidate>& candidates) {
+    std::vector<DeadAfterReturn> kept;
+    for (const DeadAfterReturn& d : b_.facts.dead) {
+      const bool within = std::any_of(candidates.begin(), candidates.end(), [&](const BraceCandidate& c) {
+        return c.insertion.ch == '}' && c.source_offset < static_cast<std::int64_t>(d.end) &&
+               c.insertion.at.offset >= d.next;
+      });
+      if (within) kept.push_back(d);
+    }
+    b_.facts.dead = std::move(kept);
+  }
+
   // Problems that concern a brace; the others are no guess's business.
   std::size_t BraceProblems(const MatchResult& match, const std::vector<Insertion>& insertions) const {
     auto is_brace = [&](int ref) {

@@ -104,7 +104,7 @@ std::size_t OpenBlocksCost(const CulpritBasis& basis, const std::vector<Insertio
 
 }  // namespace
 
-std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions) {
+IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions) {
   std::size_t empty = 0;
   for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
     if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
@@ -116,7 +116,7 @@ std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const
     });
     if (!closed) ++dead;
   }
-  return empty + dead + OpenBlocksCost(basis, insertions);
+  return IdiomCosts{empty + OpenBlocksCost(basis, insertions), dead};
 }
 
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out) {

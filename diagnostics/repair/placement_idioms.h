@@ -7,7 +7,8 @@
 //
 // Unlike the grammar (placement_grammar.h), an idiom only weighs: the
 // search for the culprit (culprit.h) counts it after the brace problems a
-// trial leaves and before the pairs at odds with the indentation. Its
+// trial leaves and before the pairs at odds with the indentation (the dead
+// code after a return only after those). Its
 // candidate, a '}' right before main's final return, is tried beside the
 // indentation's; a guess that rests on it alone is never sure.
 #pragma once
@@ -21,12 +22,19 @@
 namespace diag {
 
 // How far the braces (with the assumed `insertions`, in text order) go
-// against the idioms: the blocks that hold main's final return inside
-// main's own (one more when main's block ends before it), the returns that
-// code follows in their block, and the assumed
-// '}' that end a body begun at the end of an earlier line and never
-// written ("for (...) {" right above its '}').
-std::size_t IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions);
+// against the idioms. `program`: the blocks that hold main's final return
+// inside main's own (one more when main's block ends before it), the for
+// heads that count with the variable of a loop still open, and the assumed
+// '}' that end a statement's body begun at the end of an earlier line and
+// never written ("for (...) {" right above its '}'). `dead`: the returns
+// that code follows in their block; weighed after the indentation, since
+// real code has such returns of its own (behind a macro, say) that no
+// brace explains.
+struct IdiomCosts {
+  std::size_t program = 0;
+  std::size_t dead = 0;
+};
+IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions);
 
 // `copies` candidates of a '}' right before main's final return (one per
 // brace that may have lost its '}' there), when the text has one.
