@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "diagnostics/repair/statement_code.h"
 #include "diagnostics/scan/c_words.h"
