@@ -9,6 +9,7 @@
 #include "diagnostics/scan/c_scanner.h"
 #include "diagnostics/repair/culprit.h"
 #include "diagnostics/repair/fix_its.h"
+#include "diagnostics/repair/lost_paren_openers.h"
 #include "diagnostics/preprocessor/macro_bodies.h"
 #include "diagnostics/repair/paren_culprit.h"
 #include "diagnostics/repair/plain_nesting.h"
@@ -36,6 +37,8 @@ class Builder {
 
   // Where the closers of unclosed '(' and '[' belong (see paren_culprit.h).
   void SetParenGuesses(std::vector<ParenGuess> guesses) { paren_guesses_ = std::move(guesses); }
+  // Where the openers of ')' without one belong (see lost_paren_openers.h).
+  void SetParenOpenerGuesses(std::vector<ParenOpenerGuess> guesses) { opener_guesses_ = std::move(guesses); }
 
   Position Pos(int ref) const {
     return IsInsertion(ref) ? insertions_[static_cast<std::size_t>(InsertionIndex(ref))].at
@@ -62,6 +65,7 @@ class Builder {
         d.other_bracket = Char(p.other);
       }
       if (p.kind == BracketProblemKind::kNeverClosed) AddParenGuess(p.item, &d);
+      if (p.kind == BracketProblemKind::kUnmatchedCloser) AddOpenerGuess(p.item, &d);
       // Unbalanced braces that indentation could not explain (a brace cut off
       // by a closer further out is evidence enough).
       if (confidence == Confidence::kLow && (d.bracket == '{' || d.bracket == '}') &&
@@ -111,12 +115,25 @@ class Builder {
     d->confidence = found->confidence;
   }
 
+  // A ')' whose '(' the code before it places, or shows it one too many.
+  void AddOpenerGuess(int item, Diagnostic* d) const {
+    const auto found = std::lower_bound(opener_guesses_.begin(), opener_guesses_.end(), item,
+                                        [](const ParenOpenerGuess& g, int token) { return g.token < token; });
+    if (found == opener_guesses_.end() || found->token != item) return;
+    d->confidence = found->confidence;
+    d->one_too_many = found->one_too_many;
+    if (found->one_too_many) return;
+    d->has_hint = true;
+    d->hint = found->at;
+  }
+
   std::vector<Diagnostic> Take() { return std::move(out_); }
 
  private:
   const ScanResult& scan_;
   const std::vector<Insertion>& insertions_;
   std::vector<ParenGuess> paren_guesses_;
+  std::vector<ParenOpenerGuess> opener_guesses_;
   std::vector<Diagnostic> out_;
 };
 
@@ -134,7 +151,10 @@ std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::string_view te
   Builder builder(scan, guess.insertions);
   const MatchResult final_match = guess.insertions.empty() ? MatchResult{} : MatchBrackets(scan.brackets, guess.insertions);
   const MatchResult& match = guess.insertions.empty() ? base : final_match;
-  if (options.use_indentation) builder.SetParenGuesses(GuessMissingParens(scan, match));
+  if (options.use_indentation) {
+    builder.SetParenGuesses(GuessMissingParens(scan, match));
+    builder.SetParenOpenerGuesses(GuessLostParenOpeners(scan, match, text));
+  }
   builder.Add(match, guess.confidence);
   builder.AddLex();
   return builder.Take();

@@ -79,15 +79,18 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
                                  : "expected " + want + " before this " + Quoted(d.other_bracket)});
   }
   const std::string sure = ConfidenceWord(d.confidence, lang);
-  // A lost ')' is placed where its expression ends; every other guess comes
-  // from the indentation.
+  // A lost ')' is placed where its expression ends, a lost '(' by the code
+  // before its ')'; every other guess comes from the indentation.
   const bool by_statement = d.kind == DiagnosticKind::kNeverClosed && d.bracket == '(';
+  const bool by_code = d.kind == DiagnosticKind::kUnmatchedCloser && d.bracket == ')';
   if (FixComesFirst(d)) {
     const std::string bracket = Quoted(d.bracket);
     const std::string missing = Quoted(PartnerOf(d.bracket));
     const bool opener = d.kind == DiagnosticKind::kNeverClosed;
-    const std::string how_zh = by_statement ? "按表达式的结尾判断" : "按缩进判断";
-    const std::string how_en = by_statement ? "where the expression ends" : "by the indentation";
+    const std::string how_zh = by_statement ? "按表达式的结尾判断" : by_code ? "按它前面的代码判断" : "按缩进判断";
+    const std::string how_en = by_statement ? "where the expression ends"
+                               : by_code    ? "by the code before it"
+                                            : "by the indentation";
     notes.push_back({d.at, zh ? bracket + (opener ? " 在此处打开" : " 在此处，没有开括号") + "；缺少的 " + missing +
                                     " 的位置" + how_zh + "（可信度：" + sure + "）"
                               : bracket + (opener ? " opened here" : " without an opener here") + "; the missing " +
@@ -105,6 +108,11 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
       notes.push_back({d.at, zh ? "同一行其后的 '{' 打开了这个块：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
                                 : "the '{' after it on its line opens the block: this " + bracket +
                                       " is one too many (confidence: " + sure + ")"});
+    } else if (by_code) {
+      notes.push_back({d.at, zh ? "它前面的条件已经完整，代码也没有显示哪里缺少 '('：这个 " + bracket +
+                                      " 是多余的（可信度：" + sure + "）"
+                                : "the condition before it is whole and nothing shows a '(' missing: this " +
+                                      bracket + " is one too many (confidence: " + sure + ")"});
     } else {
       notes.push_back({d.at, zh ? "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 " + bracket +
                                       " 是多余的（可信度：" + sure + "）"

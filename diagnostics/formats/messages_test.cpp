@@ -145,6 +145,31 @@ TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {
   EXPECT_EQ(NotesOf(unsure, Lang::kChinese).back().text, "按表达式的结尾判断，缺少的 ')' 应在此处（可信度：低）");
 }
 
+// A ')' without an opener: its '(' is placed by the code before it, or the
+// ')' is one too many.
+TEST(Messages, ALostOpeningParenthesisIsPlacedByTheCodeBeforeIt) {
+  Diagnostic lost = Make(DiagnosticKind::kUnmatchedCloser, ')');
+  lost.has_hint = true;
+  lost.hint = Position{33, 12, 2};
+  lost.confidence = Confidence::kHigh;
+  EXPECT_EQ(MessageText(lost, Lang::kEnglish), "missing '(' (')' at 12:9 has no opener)");
+  EXPECT_EQ(MessageText(lost, Lang::kChinese), "缺少 '('（12:9 处的 ')' 没有与之配对的开括号）");
+  EXPECT_EQ(NotesOf(lost, Lang::kEnglish).back().text,
+            "')' without an opener here; the missing '(' is placed by the code before it (confidence: high)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese).back().text,
+            "')' 在此处，没有开括号；缺少的 '(' 的位置按它前面的代码判断（可信度：高）");
+
+  Diagnostic extra = Make(DiagnosticKind::kUnmatchedCloser, ')');
+  extra.one_too_many = true;
+  extra.confidence = Confidence::kMedium;
+  EXPECT_EQ(MessageText(extra, Lang::kEnglish), "unmatched ')'");
+  EXPECT_EQ(NotesOf(extra, Lang::kEnglish).back().text,
+            "the condition before it is whole and nothing shows a '(' missing: this ')' is one too many "
+            "(confidence: medium)");
+  EXPECT_EQ(NotesOf(extra, Lang::kChinese).back().text,
+            "它前面的条件已经完整，代码也没有显示哪里缺少 '('：这个 ')' 是多余的（可信度：中）");
+}
+
 TEST(Messages, PlainProblemsHaveNoNotes) {
   EXPECT_TRUE(NotesOf(Make(DiagnosticKind::kUnmatchedCloser, ')'), Lang::kEnglish).empty());
 }

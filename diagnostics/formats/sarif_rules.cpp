@@ -8,8 +8,8 @@ const SarifRule kRules[] = {
     {DiagnosticKind::kUnmatchedCloser, "unmatched-closer", "UnmatchedClosingBracket",
      "A closing bracket has no opening bracket.",
      "A ')', ']' or '}' outside comments and literals has no opening bracket before it. Either the closer is "
-     "one too many or its opener was lost; when the indentation shows where the opener belongs, the result is "
-     "shown there.",
+     "one too many or its opener was lost; when the indentation (for a '(', the code before the ')') shows where "
+     "the opener belongs, the result is shown there.",
      "Remove the extra closing bracket, or add the missing opening bracket where the result points (the "
      "related location is the closer without a partner)."},
     {DiagnosticKind::kWrongCloser, "wrong-closer", "MismatchedClosingBracket",

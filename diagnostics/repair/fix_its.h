@@ -19,13 +19,18 @@
 //    block's last code when that line holds exactly that indentation (the
 //    line the '}' was deleted from), else as a new line right after that
 //    code, and the guess's place moves there; a missing '{' goes after the
-//    code it belongs to, one blank apart;
+//    code it belongs to, one blank apart; a missing '(' goes where the code
+//    before its ')' places it (lost_paren_openers.h: after a statement
+//    head's keyword, after a name whose arguments follow, before an
+//    operand);
 //  - a bracket one too many (d.one_too_many): a '}' whose '{' was placed
 //    right after a '}' or a ';' with no code between that place and the
 //    '}' (a block statement may follow any statement, but an empty one is
-//    not what anybody lost), and the first of two braces in a row on a line
-//    ("{ {"): it is removed, with its line when it stands alone, and shown
-//    at that bracket;
+//    not what anybody lost), the first of two braces in a row on a line
+//    ("{ {"), and a ')' after a statement head's whole condition where
+//    nothing shows a '(' lost ("if (a > 0)) {", as the guess for
+//    parentheses finds it): it is removed, with its line when it stands
+//    alone, and shown at that bracket;
 //  - a closer without an opener and without a placed partner: it is removed;
 //  - anything else (a wrong closer, an opener never closed with no place for
 //    its partner, comments and literals): none.

@@ -54,6 +54,78 @@ TEST(FixIts, TheFirstFixItRestoresTheText) {
   }
 }
 
+// A ')' without an opener: each text lost a '(' or gained a ')'; the fix-its
+// of all its diagnostics, applied together, give back the text it was made
+// from, which then balances, and each fix-it applied alone balances the
+// text at its place (nothing is left to diagnose).
+TEST(FixIts, AParenthesisWithoutOpenerGetsItsOpenerBackOrGoes) {
+  const struct {
+    const char* name;
+    const char* damaged;
+    const char* original;
+  } cases[] = {
+      {"'(' of an if deleted", "void f(int a) {\n    if a > 0) {\n        g();\n    }\n}\n",
+       "void f(int a) {\n    if (a > 0) {\n        g();\n    }\n}\n"},
+      {"'(' of an if written against it deleted", "void f(int a) {\n    ifa > 0)\n        g();\n}\n",
+       "void f(int a) {\n    if(a > 0)\n        g();\n}\n"},
+      {"'(' of a for deleted", "void f(int n) {\n    int i;\n    for i = 0; i < n; i++)\n        g(i);\n}\n",
+       "void f(int n) {\n    int i;\n    for (i = 0; i < n; i++)\n        g(i);\n}\n"},
+      {"'(' of a switch deleted", "void f(int a) {\n    switch a) {\n    case 1:\n        g();\n    }\n}\n",
+       "void f(int a) {\n    switch (a) {\n    case 1:\n        g();\n    }\n}\n"},
+      {"'(' of a do's while deleted", "void f(int a) {\n    do {\n        a--;\n    } while a > 0);\n}\n",
+       "void f(int a) {\n    do {\n        a--;\n    } while (a > 0);\n}\n"},
+      {"'(' of a call deleted", "int main(void) {\n    printf\"%d %d\\n\", f(1), 2);\n    return 0;\n}\n",
+       "int main(void) {\n    printf(\"%d %d\\n\", f(1), 2);\n    return 0;\n}\n"},
+      {"'(' of a call inside a call deleted", "int main(void) {\n    g(1, printf\"x\"));\n    return 0;\n}\n",
+       "int main(void) {\n    g(1, printf(\"x\"));\n    return 0;\n}\n"},
+      {"'(' of a call in a condition deleted",
+       "int main(void) {\n    int n;\n    while (scanf\"%d\", &n) == 1) {\n        g(n);\n    }\n    return 0;\n}\n",
+       "int main(void) {\n    int n;\n    while (scanf(\"%d\", &n) == 1) {\n        g(n);\n    }\n    return 0;\n}\n"},
+      {"'(' of main deleted", "int main) {\n    return 0;\n}\n", "int main() {\n    return 0;\n}\n"},
+      {"'(' of a declarator deleted", "void f int n) {\n    g(n);\n}\n", "void f (int n) {\n    g(n);\n}\n"},
+      {"'(' of a prototype fused", "void fchar *s);\nint g;\n", "void f(char *s);\nint g;\n"},
+      {"'(' of a call the text makes elsewhere deleted",
+       "int main(void) {\n    int c = getchar();\n    while ((c = getchar)) != EOF)\n        g(c);\n    return 0;\n}\n",
+       "int main(void) {\n    int c = getchar();\n    while ((c = getchar()) != EOF)\n        g(c);\n    return 0;\n}\n"},
+      {"'(' of an operand that the head's ')' closed deleted",
+       "void f(void) {\n    int c;\n    while (c = getchar()) != EOF) {\n        g(c);\n    }\n}\n",
+       "void f(void) {\n    int c;\n    while ((c = getchar()) != EOF) {\n        g(c);\n    }\n}\n"},
+      {"'(' of an operand beside one in parentheses deleted",
+       "void f(int a, int b) {\n    if ((a > 0) && b < 1)) {\n        g();\n    }\n}\n",
+       "void f(int a, int b) {\n    if ((a > 0) && (b < 1)) {\n        g();\n    }\n}\n"},
+      {"')' typed once too often after a condition", "void f(int a) {\n    if (a > 0)) {\n        g();\n    }\n}\n",
+       "void f(int a) {\n    if (a > 0) {\n        g();\n    }\n}\n"},
+      {"')' typed once too often after a condition of operands alike",
+       "void f(int i, int j) {\n    while (i != 1 && j != 2)) {\n        i++;\n    }\n}\n",
+       "void f(int i, int j) {\n    while (i != 1 && j != 2) {\n        i++;\n    }\n}\n"},
+      {"two '(' deleted in two functions",
+       "void f(int a) {\n    if a > 0)\n        g();\n}\nint main(void) {\n    puts\"x\");\n    return 0;\n}\n",
+       "void f(int a) {\n    if (a > 0)\n        g();\n}\nint main(void) {\n    puts(\"x\");\n    return 0;\n}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string damaged = c.damaged;
+    const std::vector<Diagnostic> found = Diagnose(damaged);
+    ASSERT_FALSE(found.empty());
+    std::vector<FixIt> fixes;
+    for (const Diagnostic& d : found) {
+      const std::optional<FixIt> fix = FixItFor(d, damaged);
+      ASSERT_TRUE(fix.has_value());
+      EXPECT_EQ(fix->bracket, fix->removes ? ')' : '(');
+      EXPECT_TRUE(FixItOnShownLine(d, *fix, damaged));
+      if (found.size() == 1) {
+        EXPECT_TRUE(Diagnose(ApplyFixIt(damaged, *fix)).empty());
+      }
+      fixes.push_back(*fix);
+    }
+    // From the end back, so that the offsets before stay true.
+    std::string fixed = damaged;
+    for (auto fix = fixes.rbegin(); fix != fixes.rend(); ++fix) fixed = ApplyFixIt(fixed, *fix);
+    EXPECT_EQ(fixed, c.original);
+    EXPECT_TRUE(Diagnose(fixed).empty());
+  }
+}
+
 TEST(FixIts, EveryProblemOfATextGoesWithItsOwnFix) {
   // Two problems; each fix-it, applied alone, leaves only the other.
   const std::string text =

@@ -1,4 +1,5 @@
 // Where a '(' or '[' that is never closed most likely lost its closer.
+// (Where a ')' without an opener lost its '(' is lost_paren_openers.h's.)
 //
 // A bracket of an expression closes before the statement goes on: before the
 // ';' that ends it, before the '{' of the body that follows a statement head
