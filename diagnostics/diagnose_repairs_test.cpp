@@ -19,7 +19,8 @@ TEST_P(Diagnosing, TheFixItIsOnTheLineTheProblemIsShownAt) {
     if (!fix) continue;
     EXPECT_TRUE(FixItOnShownLine(d, *fix, text))
         << Render({d}).front() << ": fix-it at byte " << fix->begin << ", shown at line " << PrimaryLocation(d).line;
-    EXPECT_EQ(fix->removes, d.one_too_many || (d.kind == DiagnosticKind::kUnmatchedCloser && !d.has_hint))
+    EXPECT_EQ(fix->removes, d.one_too_many || (d.kind == DiagnosticKind::kUnmatchedCloser && !d.has_hint) ||
+                                d.kind == DiagnosticKind::kStrayCommentEnd)
         << Render({d}).front();
   }
 }

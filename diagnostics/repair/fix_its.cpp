@@ -188,6 +188,12 @@ void ChooseRepair(Diagnostic* d, std::string_view text) {
 
 std::optional<FixIt> FixItFor(const Diagnostic& d, std::string_view text) {
   const std::size_t at = d.at.offset;
+  // A "*/" outside any comment is taken out: what is left of a comment
+  // removed, or of one closed twice.
+  if (d.kind == DiagnosticKind::kStrayCommentEnd) {
+    if (text.substr(at, 2) != "*/") return std::nullopt;  // not this text's diagnostic
+    return Removal(at, at + 2, kCommentEndMark);
+  }
   if (at >= text.size() || text[at] != d.bracket) return std::nullopt;  // not this text's diagnostic
   const bool placed = FixComesFirst(d) && d.hint.offset <= text.size();
   const std::size_t hint = d.hint.offset;
@@ -218,7 +224,8 @@ bool FixItOnShownLine(const Diagnostic& d, const FixIt& fix, std::string_view te
 }
 
 std::string FixItTitle(const FixIt& fix, Lang lang) {
-  const std::string quoted = std::string("'") + fix.bracket + "'";
+  const std::string quoted =
+      fix.bracket == kCommentEndMark ? std::string("'*/'") : std::string("'") + fix.bracket + "'";
   if (lang == Lang::kChinese) return (fix.removes ? "删除 " : "插入 ") + quoted;
   return (fix.removes ? "Remove " : "Insert ") + quoted;
 }

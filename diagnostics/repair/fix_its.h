@@ -32,8 +32,9 @@
 //    parentheses finds it): it is removed, with its line when it stands
 //    alone, and shown at that bracket;
 //  - a closer without an opener and without a placed partner: it is removed;
+//  - a "*/" outside any comment: it is removed;
 //  - anything else (a wrong closer, an opener never closed with no place for
-//    its partner, comments and literals): none.
+//    its partner, unterminated comments and literals): none.
 // Applying a fix-it to the text it was computed on removes that problem.
 // The text's line ends are kept: a new line ends as the line before it does.
 #pragma once
@@ -48,11 +49,14 @@
 
 namespace diag {
 
+// FixIt::bracket of the removal of a "*/" outside a comment.
+constexpr char kCommentEndMark = '*';
+
 struct FixIt {
   std::uint32_t begin = 0;  // byte offsets into the diagnosed text
   std::uint32_t end = 0;
   std::string text;         // what replaces [begin, end)
-  char bracket = 0;         // the bracket inserted or removed
+  char bracket = 0;         // the bracket inserted or removed (kCommentEndMark: the "*/")
   bool removes = false;     // true: takes `bracket` out; false: inserts it
 };
 

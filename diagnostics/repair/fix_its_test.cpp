@@ -42,6 +42,7 @@ TEST(FixIts, TheFirstFixItRestoresTheText) {
        "int f(void)\n{\n    if (a) {\n        x();\n    }\n    return 0;\n}\n"},
       {"extra '}' on its own line", "int f(void)\n{\n    return 0;\n}\n}\nint g;\n",
        "int f(void)\n{\n    return 0;\n}\nint g;\n"},
+      {"a comment's end left behind", "int f(void)\n{\n    g();\n    }*/\n", "int f(void)\n{\n    g();\n    }\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,6 +59,19 @@ TEST(FixIts, TheFirstFixItRestoresTheText) {
 // of all its diagnostics, applied together, give back the text it was made
 // from, which then balances, and each fix-it applied alone balances the
 // text at its place (nothing is left to diagnose).
+TEST(FixIts, AStrayCommentEndIsTakenOutAndNamedSo) {
+  const char* const text = "x = 1; */\n";
+  const std::vector<Diagnostic> found = Diagnose(text);
+  ASSERT_EQ(found.size(), 1u);
+  const std::optional<FixIt> fix = FixItFor(found.front(), text);
+  ASSERT_TRUE(fix.has_value());
+  EXPECT_TRUE(fix->removes);
+  EXPECT_EQ(ApplyFixIt(text, *fix), "x = 1; \n");
+  EXPECT_TRUE(FixItOnShownLine(found.front(), *fix, text));
+  EXPECT_EQ(FixItTitle(*fix, Lang::kEnglish), "Remove '*/'");
+  EXPECT_EQ(FixItTitle(*fix, Lang::kChinese), "删除 '*/'");
+}
+
 TEST(FixIts, AParenthesisWithoutOpenerGetsItsOpenerBackOrGoes) {
   const struct {
     const char* name;
