@@ -51,7 +51,7 @@ class Builder {
 
   // The problems of a matching run; those of assumed brackets are left out,
   // and an opener closed by an assumed bracket is reported with the guess.
-  void Add(const MatchResult& match, Confidence confidence) {
+  void Add(const MatchResult& match, Confidence confidence, bool by_statements) {
     out_.reserve(out_.size() + match.problems.size() + match.insertion_partner.size() + scan_.problems.size());
     for (const BracketProblem& p : match.problems) {
       if (IsInsertion(p.item)) continue;
@@ -82,6 +82,7 @@ class Builder {
       d.at = Pos(partner);
       d.bracket = Char(partner);
       d.confidence = confidence;
+      d.placed_by_statements = by_statements;
       d.has_hint = true;
       d.hint = insertions_[k].at;
       if (d.bracket == '{') d.block_line_start = BlockLineStart(scan_.brackets[static_cast<std::size_t>(partner)]);
@@ -155,7 +156,7 @@ std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::string_view te
     builder.SetParenGuesses(GuessMissingParens(scan, match));
     builder.SetParenOpenerGuesses(GuessLostParenOpeners(scan, match, text));
   }
-  builder.Add(match, guess.confidence);
+  builder.Add(match, guess.confidence, guess.by_statements);
   builder.AddLex();
   return builder.Take();
 }

@@ -33,6 +33,10 @@ struct Diagnostic {
   Confidence confidence = Confidence::kNone;
   bool has_hint = false;
   Position hint;  // before it for a missing '}', after the code ending there for a missing '{'
+  // The guess rests on C's statements and the idioms of a program (an else
+  // needs its if, main ends with its return, ...) where the indentation
+  // says nothing (culprit.h), not on the indentation.
+  bool placed_by_statements = false;
   // The guess found the bracket itself one too many (ChooseRepair,
   // fix_its.h): the repair takes it out, and the problem is shown at it.
   bool one_too_many = false;

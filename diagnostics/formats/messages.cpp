@@ -87,10 +87,14 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
     const std::string bracket = Quoted(d.bracket);
     const std::string missing = Quoted(PartnerOf(d.bracket));
     const bool opener = d.kind == DiagnosticKind::kNeverClosed;
-    const std::string how_zh = by_statement ? "按表达式的结尾判断" : by_code ? "按它前面的代码判断" : "按缩进判断";
-    const std::string how_en = by_statement ? "where the expression ends"
-                               : by_code    ? "by the code before it"
-                                            : "by the indentation";
+    const std::string how_zh = by_statement             ? "按表达式的结尾判断"
+                               : by_code                ? "按它前面的代码判断"
+                               : d.placed_by_statements ? "按前后的语句判断"
+                                                        : "按缩进判断";
+    const std::string how_en = by_statement             ? "where the expression ends"
+                               : by_code                ? "by the code before it"
+                               : d.placed_by_statements ? "by the statements around it"
+                                                        : "by the indentation";
     notes.push_back({d.at, zh ? bracket + (opener ? " 在此处打开" : " 在此处，没有开括号") + "；缺少的 " + missing +
                                     " 的位置" + how_zh + "（可信度：" + sure + "）"
                               : bracket + (opener ? " opened here" : " without an opener here") + "; the missing " +

@@ -80,6 +80,14 @@ TEST(Messages, AGuessOfMediumOrHighConfidenceIsShownAtTheFix) {
   EXPECT_EQ(MessageText(orphan, Lang::kEnglish), "missing '{' ('}' at 12:9 has no opener)");
   EXPECT_EQ(NotesOf(orphan, Lang::kEnglish)[0].text,
             "'}' without an opener here; the missing '{' is placed by the indentation (confidence: medium)");
+
+  // Placed by C's statements and a program's idioms, where the indentation
+  // said nothing: the note says so.
+  lost.placed_by_statements = true;
+  lost.confidence = Confidence::kMedium;
+  EXPECT_EQ(NotesOf(lost, Lang::kEnglish)[0].text,
+            "'{' opened here; the missing '}' is placed by the statements around it (confidence: medium)");
+  EXPECT_EQ(NotesOf(lost, Lang::kChinese)[0].text, "'{' 在此处打开；缺少的 '}' 的位置按前后的语句判断（可信度：中）");
 }
 
 TEST(Messages, ALowGuessStaysANote) {

@@ -107,6 +107,7 @@ class CulpritSearch {
       violations = best_assumed_violations;
       guess.insertions = std::move(best_trial);
     }
+    guess.by_statements = idiom_used;
     if (guess.insertions.empty()) {
       guess.confidence = Confidence::kLow;
     } else if (strong == guess.insertions.size() && problems == 0 && violations == 0 && !idiom_used) {

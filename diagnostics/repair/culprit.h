@@ -51,6 +51,7 @@ enum class Confidence : std::uint8_t {
 struct CulpritGuess {
   std::vector<Insertion> insertions;  // assumed missing braces, in text order
   Confidence confidence = Confidence::kNone;
+  bool by_statements = false;  // a place the grammar or an idiom named, not the indentation
 };
 
 // `text` is the scanned text.
