@@ -46,6 +46,9 @@ const std::vector<FixCase> kCases = {
     // An extra '}' alone on its line goes with its line: the lines below move up.
     {"RemovedLineRenumbersTheRest", NumberLines("int f(void) {\n    return 1;\n}\n}\nint g;\nint h;\n"),
      NumberLines("int f(void) {\n    return 1;\n}\nint g;\nint h;\n"), 0},
+    // A "*/" left outside any comment is taken out; its line stays.
+    {"StrayCommentEnd", NumberLines("int f(void) {\n    return 1;\n}*/\nint g;\n"),
+     NumberLines("int f(void) {\n    return 1;\n}\nint g;\n"), 0},
     // A block still open at the end of the text gets its '}' on a new last line.
     {"NewLastLine", NumberLines("int f(void) {\n    return 1;"), NumberLines("int f(void) {\n    return 1;\n}"), '}'},
     // A text typed without numbers is fixed as it stands.
