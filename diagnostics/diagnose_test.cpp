@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
              "};\n",
              {"3:10 unmatched } -> 3:3 high"}},
         Case{"InitializerBracesMayDouble", "int a[2][2] = {{1, 2}, {3, 4}};\n", {}},
-        Case{"NoIndentationClue", "{", {"1:1 never-closed { low"}},
+        Case{"NoIndentationClue", "{", {"1:1 never-closed { extra low"}},
         Case{"TopLevelStructLostClose",
              "struct a { int x;\n"
              "struct b {\n"

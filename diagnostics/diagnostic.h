@@ -40,6 +40,8 @@ struct Diagnostic {
   // The guess found the bracket itself one too many (ChooseRepair,
   // fix_its.h): the repair takes it out, and the problem is shown at it.
   bool one_too_many = false;
+  // Of a '{' one too many: no code follows it to the end of the text.
+  bool encloses_nothing = false;
   // For a '{' never closed: the offset of the line whose indentation its
   // block's '}' takes (the line where its statement began, unless the '{'
   // begins a line); kUnknownLine when not known.

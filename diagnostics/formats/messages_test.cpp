@@ -135,6 +135,14 @@ TEST(Messages, ABracketOneTooManyIsShownAtItself) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].text, "the '{' after it on its line opens the block: this '{' is one too many (confidence: high)");
   EXPECT_EQ(NotesOf(doubled, Lang::kChinese)[0].text, "同一行其后的 '{' 打开了这个块：这个 '{' 是多余的（可信度：高）");
+
+  Diagnostic trailing = Make(DiagnosticKind::kNeverClosed, '{');
+  trailing.one_too_many = true;
+  trailing.encloses_nothing = true;
+  trailing.confidence = Confidence::kMedium;
+  EXPECT_EQ(NotesOf(trailing, Lang::kEnglish)[0].text,
+            "no code follows it to the end of the file: this '{' is one too many (confidence: medium)");
+  EXPECT_EQ(NotesOf(trailing, Lang::kChinese)[0].text, "它之后直到文件末尾再没有代码：这个 '{' 是多余的（可信度：中）");
 }
 
 TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {

@@ -70,8 +70,14 @@ FixIt RemoveCloser(std::string_view text, std::size_t at, char bracket) {
   return Removal(at, at + 1, bracket);
 }
 
-// Takes out the opener at `at` with the blanks after it on its line.
+// Takes out the opener at `at` with the blanks after it on its line, or
+// with its line when it stands alone there.
 FixIt RemoveOpener(std::string_view text, std::size_t at, char bracket) {
+  const std::size_t start = LineStartOf(text, at);
+  if (AllBlank(text, start, at) && AllBlank(text, at + 1, ContentEndOf(text, start))) {
+    const std::size_t nl = text.find('\n', start);
+    if (nl != std::string_view::npos) return Removal(start, nl + 1, bracket);
+  }
   std::size_t end = at + 1;
   while (end < text.size() && IsBlank(text[end])) ++end;
   return Removal(at, end, bracket);
@@ -160,6 +166,29 @@ void MoveTo(Position* p, std::size_t offset, std::string_view text) {
   p->column = static_cast<int>(offset - LineStartOf(text, offset)) + 1;
 }
 
+// Whether the text from `from` on holds no code: blanks, line ends and
+// comments only (a '{' left at the very end encloses nothing).
+bool NothingAfter(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsBlank(c) || c == '\n' || c == '\r') continue;
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      const std::size_t feed = text.find('\n', i);
+      if (feed == std::string_view::npos) return true;
+      i = feed;
+      continue;
+    }
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const std::size_t end = text.find("*/", i + 2);
+      if (end == std::string_view::npos) return true;
+      i = end + 1;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
 void MakeOneTooMany(Diagnostic* d) {
   d->one_too_many = true;
   d->has_hint = false;
@@ -170,6 +199,12 @@ void MakeOneTooMany(Diagnostic* d) {
 
 void ChooseRepair(Diagnostic* d, std::string_view text) {
   const std::size_t at = d->at.offset;
+  if (d->kind == DiagnosticKind::kNeverClosed && d->bracket == '{' && !d->has_other && at < text.size() &&
+      text[at] == '{' && NothingAfter(text, at + 1)) {
+    MakeOneTooMany(d);
+    d->encloses_nothing = true;
+    return;
+  }
   if (!FixComesFirst(*d) || at >= text.size() || text[at] != d->bracket || d->hint.offset > text.size()) return;
   const std::size_t hint = d->hint.offset;
   if (d->kind == DiagnosticKind::kUnmatchedCloser && d->bracket == '}') {

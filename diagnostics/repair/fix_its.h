@@ -27,7 +27,8 @@
 //    right after a '}' or a ';' with no code between that place and the
 //    '}' (a block statement may follow any statement, but an empty one is
 //    not what anybody lost), the first of two braces in a row on a line
-//    ("{ {"), and a ')' after a statement head's whole condition where
+//    ("{ {"), a '{' that no code follows to the end of the text
+//    (d.encloses_nothing), and a ')' after a statement head's whole condition where
 //    nothing shows a '(' lost ("if (a > 0)) {", as the guess for
 //    parentheses finds it): it is removed, with its line when it stands
 //    alone, and shown at that bracket;
