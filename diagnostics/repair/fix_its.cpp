@@ -189,6 +189,35 @@ bool NothingAfter(std::string_view text, std::size_t from) {
   return true;
 }
 
+// Whether `code` holds a ',' outside its parentheses and brackets (the
+// items of a row, not a call's arguments).
+bool HasTopLevelComma(std::string_view code) {
+  int depth = 0;
+  for (const char c : code) {
+    if (c == '(' || c == '[') ++depth;
+    if ((c == ')' || c == ']') && depth > 0) --depth;
+    if (c == ',' && depth == 0) return true;
+  }
+  return false;
+}
+
+// Whether a '{' placed at `hint`, for the '}' at `closer`, would begin the
+// '}''s own line and make a block of nothing but that line's code: with no
+// statement in it ("/}"), or right before another '}' ("return 0;}" over
+// the function's own "}"). No head's body begins so: the '}' is one too
+// many.
+bool BlockOfItsOwnLine(std::string_view text, std::size_t hint, std::size_t closer) {
+  const std::size_t line = LineStartOf(text, closer);
+  if (hint < line || hint >= closer || !AllBlank(text, line, hint)) return false;
+  std::size_t next = closer + 1;
+  while (next < text.size() && (IsBlank(text[next]) || text[next] == '\n' || text[next] == '\r')) ++next;
+  const char after = next < text.size() ? text[next] : 0;
+  // A row of a table or an initializer ("  1, 2},") lost its '{' there.
+  const std::string_view inside = text.substr(hint, closer - hint);
+  if (after == ',' || after == ';' || after == ')' || HasTopLevelComma(inside)) return false;
+  return inside.find(';') == std::string_view::npos || after == '}';
+}
+
 void MakeOneTooMany(Diagnostic* d) {
   d->one_too_many = true;
   d->has_hint = false;
@@ -208,7 +237,7 @@ void ChooseRepair(Diagnostic* d, std::string_view text) {
   if (!FixComesFirst(*d) || at >= text.size() || text[at] != d->bracket || d->hint.offset > text.size()) return;
   const std::size_t hint = d->hint.offset;
   if (d->kind == DiagnosticKind::kUnmatchedCloser && d->bracket == '}') {
-    if (NothingToEnclose(text, hint, at)) MakeOneTooMany(d);
+    if (NothingToEnclose(text, hint, at) || BlockOfItsOwnLine(text, hint, at)) MakeOneTooMany(d);
     return;
   }
   if (d->kind != DiagnosticKind::kNeverClosed || d->bracket != '{') return;

@@ -26,7 +26,9 @@
 //  - a bracket one too many (d.one_too_many): a '}' whose '{' was placed
 //    right after a '}' or a ';' with no code between that place and the
 //    '}' (a block statement may follow any statement, but an empty one is
-//    not what anybody lost), the first of two braces in a row on a line
+//    not what anybody lost), or at the start of the '}''s own line around
+//    nothing but that line's code ("/}", or "return 0;}" over another '}'),
+//    the first of two braces in a row on a line
 //    ("{ {"), a '{' that no code follows to the end of the text
 //    (d.encloses_nothing), and a ')' after a statement head's whole condition where
 //    nothing shows a '(' lost ("if (a > 0)) {", as the guess for

@@ -42,6 +42,10 @@ TEST(FixIts, TheFirstFixItRestoresTheText) {
        "int f(void)\n{\n    if (a) {\n        x();\n    }\n    return 0;\n}\n"},
       {"extra '}' on its own line", "int f(void)\n{\n    return 0;\n}\n}\nint g;\n",
        "int f(void)\n{\n    return 0;\n}\nint g;\n"},
+      {"an extra '}' after the last statement", "int main(void)\n{\n    return 0;}\n}\n",
+       "int main(void)\n{\n    return 0;\n}\n"},
+      {"a '}' left with a stray character", "int f(void)\n{\n    return 0;\n}\n/}\nint g;\n",
+       "int f(void)\n{\n    return 0;\n}\n/\nint g;\n"},
       {"a '{' left at the end", "int f(void)\n{\n    return 0;\n}\n{\n", "int f(void)\n{\n    return 0;\n}\n"},
       {"a comment's end left behind", "int f(void)\n{\n    g();\n    }*/\n", "int f(void)\n{\n    g();\n    }\n"},
   };
