@@ -96,7 +96,8 @@ std::optional<LabelEdit> ParseLabelEdit(std::string_view text) {
 std::string MarkText(char bracket) {
   if (bracket == kCommentOpen) return "/*";
   if (bracket == kCommentClose) return "*/";
-  return std::string(1, bracket);
+  std::string one(1, bracket);
+  return one;
 }
 
 std::string LabelEditText(const LabelEdit& edit) {

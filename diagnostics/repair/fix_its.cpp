@@ -211,7 +211,7 @@ bool BlockOfItsOwnLine(std::string_view text, std::size_t hint, std::size_t clos
   if (hint < line || hint >= closer || !AllBlank(text, line, hint)) return false;
   std::size_t next = closer + 1;
   while (next < text.size() && (IsBlank(text[next]) || text[next] == '\n' || text[next] == '\r')) ++next;
-  const char after = next < text.size() ? text[next] : 0;
+  const char after = next < text.size() ? text[next] : '\0';
   // A row of a table or an initializer ("  1, 2},") lost its '{' there.
   const std::string_view inside = text.substr(hint, closer - hint);
   if (after == ',' || after == ';' || after == ')' || HasTopLevelComma(inside)) return false;
