@@ -3,7 +3,6 @@
 #include "diagnostics/scan/c_words.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace diag {
 
@@ -79,9 +78,14 @@ std::vector<Enclosed> FindEnclosed(const ScanResult& scan, std::string_view text
       break;
     }
   }
-  std::vector<Enclosed> all(jumps.size() + statements.size());
-  std::merge(jumps.begin(), jumps.end(), statements.begin(), statements.end(), all.begin(),
-             [](const Enclosed& a, const Enclosed& b) { return a.offset < b.offset; });
+  std::vector<Enclosed> all;
+  all.reserve(jumps.size() + statements.size());
+  std::size_t j = 0;
+  for (const Enclosed& e : statements) {
+    for (; j < jumps.size() && jumps[j].offset < e.offset; ++j) all.push_back(jumps[j]);
+    all.push_back(e);
+  }
+  all.insert(all.end(), jumps.begin() + static_cast<std::ptrdiff_t>(j), jumps.end());
   return all;
 }
 
@@ -143,7 +147,11 @@ std::vector<Else> FindElses(const ScanResult& scan, std::string_view text) {
 
 // The for heads of the text, each with the variable it sets first.
 void FindForHeads(const ScanResult& scan, const MatchResult& base, std::string_view text, StatementFacts* facts) {
-  std::unordered_map<std::string_view, int> names;
+  // The names seen, each a number; a program counts with few names, so a
+  // name past the first few is taken as new (never as another's).
+  constexpr std::size_t kMaxNames = 32;
+  std::vector<std::string_view> names;
+  int variables_past = 0;
   for (std::size_t k = 0; k < scan.brackets.size(); ++k) {
     const BracketToken& t = scan.brackets[k];
     if (t.ch != '(' || !t.head || t.in_directive || WordBefore(text, t.at.offset) != "for") continue;
@@ -158,7 +166,10 @@ void FindForHeads(const ScanResult& scan, const MatchResult& base, std::string_v
     ForHead head;
     const std::string_view word = WordBefore(text, t.at.offset);
     head.offset = static_cast<std::uint32_t>(word.data() - text.data());
-    head.variable = names.emplace(name, static_cast<int>(names.size())).first->second;
+    const auto known = std::find(names.begin(), names.end(), name);
+    head.variable = static_cast<int>(known - names.begin());
+    if (known == names.end() && names.size() >= kMaxNames) head.variable = static_cast<int>(kMaxNames) + variables_past++;
+    else if (known == names.end()) names.push_back(name);
     const int close = base.partner[k];
     if (close != BracketProblem::kNone && !IsInsertion(close)) {
       const auto after = static_cast<std::size_t>(close) + 1;
@@ -168,7 +179,7 @@ void FindForHeads(const ScanResult& scan, const MatchResult& base, std::string_v
     }
     facts->for_heads.push_back(head);
   }
-  facts->variables = static_cast<int>(names.size());
+  facts->variables = static_cast<int>(kMaxNames) + variables_past;
 }
 
 // Whether line `l` (0-based) ends with an if's or an else's head that a
