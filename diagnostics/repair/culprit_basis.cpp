@@ -204,12 +204,25 @@ bool CulpritBasis::HoldsRow(const LineInfo& line) {
   return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
 }
 
+std::size_t CulpritBasis::TokenAt(std::int64_t offset) const {
+  const auto it = std::lower_bound(scan.brackets.begin(), scan.brackets.end(), offset,
+                                   [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
+  return it != scan.brackets.end() && it->at.offset == offset ? static_cast<std::size_t>(it - scan.brackets.begin())
+                                                              : scan.brackets.size();
+}
+
+Position CulpritBasis::PositionOf(std::uint32_t offset) const {
+  const auto line = std::upper_bound(scan.lines.begin(), scan.lines.end(), offset,
+                                     [](std::uint32_t o, const LineInfo& l) { return o < l.start; });
+  return At(offset, static_cast<int>(line - scan.lines.begin()));
+}
+
 bool CulpritBasis::CancelsDoubled(const Insertion& i) const {
   if (i.ch != '}') return false;
-  const auto it = std::lower_bound(scan.brackets.begin(), scan.brackets.end(), i.at.offset,
-                                   [](const BracketToken& t, std::uint32_t o) { return t.at.offset < o; });
-  return it != scan.brackets.end() && it != scan.brackets.begin() && it->at.offset == i.at.offset && it->ch == '{' &&
-         it->after == '{' && (it - 1)->ch == '{' && !it->in_directive;
+  const std::size_t k = TokenAt(i.at.offset);
+  if (k == 0 || k == scan.brackets.size()) return false;
+  const BracketToken& t = scan.brackets[k];
+  return t.ch == '{' && t.after == '{' && scan.brackets[k - 1].ch == '{' && !t.in_directive;
 }
 
 bool CulpritBasis::EndsWithHead(int line) const {

@@ -42,6 +42,10 @@ struct CulpritBasis {
   // may hold a row, past lines of blanks and comments only; -1 if there is
   // none within a few lines.
   int NearRow(int from, int step) const;
+  // The bracket token at `offset`, or the number of tokens when none is.
+  std::size_t TokenAt(std::int64_t offset) const;
+  // The position (line and column) of the byte at `offset`.
+  Position PositionOf(std::uint32_t offset) const;
   // Whether the assumed brace `i` is a '}' put right before the second of
   // two '{' in a row ("{ {"): it stands for that brace taken out, so the
   // two cancel and the first brace keeps the block.
@@ -84,6 +88,49 @@ struct CulpritBasis {
   // The indentation of the block's first line after `open`'s line when it
   // lies before line `close_line` (from 1), or -1.
   int BodyIndent(const BracketToken& open, int close_line) const;
+};
+
+// The braces of code in text order, the assumed ones of a trial among them,
+// for the passes that ask which blocks are open at places of the text. An
+// assumed brace goes before the token at its place; a '}' that cancels a
+// doubled '{' (CulpritBasis::CancelsDoubled) takes that '{' out instead.
+class BraceWalk {
+ public:
+  static constexpr std::size_t kAssumed = SIZE_MAX;  // the '{' opened is an assumed one
+
+  // `insertions` in text order; both must outlive the walk.
+  BraceWalk(const CulpritBasis& basis, const std::vector<Insertion>& insertions)
+      : basis_(basis), insertions_(insertions) {}
+
+  // Goes on past every brace before `offset` (and an assumed one at it),
+  // calling open(k) for a '{' (k its token, or kAssumed) and close() for a
+  // '}'. Offsets asked for go forward.
+  template <class Open, class Close>
+  void To(std::uint32_t offset, Open open, Close close) {
+    const std::vector<BracketToken>& tokens = basis_.scan.brackets;
+    for (;;) {
+      const std::uint32_t token_at = k_ < tokens.size() ? tokens[k_].at.offset : UINT32_MAX;
+      if (n_ < insertions_.size() && insertions_[n_].at.offset <= token_at && insertions_[n_].at.offset <= offset) {
+        const Insertion& i = insertions_[n_++];
+        if (basis_.CancelsDoubled(i)) cancelled_ = i.at.offset;
+        else if (i.ch == '{') open(kAssumed);
+        else close();
+        continue;
+      }
+      if (token_at >= offset) return;
+      const BracketToken& t = tokens[k_];
+      if (!t.in_directive && t.ch == '{' && t.at.offset != cancelled_) open(k_);
+      if (!t.in_directive && t.ch == '}') close();
+      ++k_;
+    }
+  }
+
+ private:
+  const CulpritBasis& basis_;
+  const std::vector<Insertion>& insertions_;
+  std::size_t k_ = 0;  // the next token
+  std::size_t n_ = 0;  // the next assumed brace
+  std::uint32_t cancelled_ = UINT32_MAX;
 };
 
 // A '{' lost at `at`, for the '}' `u` without an opener: a place the shape

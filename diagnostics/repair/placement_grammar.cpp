@@ -51,14 +51,7 @@ class PlacementGrammar {
     return b_.scan.lines[static_cast<std::size_t>(previous)].last_code;
   }
 
-  // The bracket token at `offset`, or the number of tokens when none is.
-  std::size_t TokenAt(std::int64_t offset) const {
-    const auto& tokens = b_.scan.brackets;
-    const auto it = std::lower_bound(tokens.begin(), tokens.end(), offset,
-                                     [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
-    return it != tokens.end() && it->at.offset == offset ? static_cast<std::size_t>(it - tokens.begin())
-                                                         : tokens.size();
-  }
+  std::size_t TokenAt(std::int64_t offset) const { return b_.TokenAt(offset); }
 
   bool OpensInitializer(std::int64_t offset) const {
     const std::size_t k = TokenAt(offset);
@@ -128,7 +121,7 @@ namespace {
 
 // The statements of `basis.facts` that the braces as `match` pairs them
 // (with `insertions`) leave outside every block they need. One pass over the
-// braces, the insertions and the jumps in text order, keeping how many
+// braces (BraceWalk) and the statements in text order, keeping how many
 // loops and switches are open.
 std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchResult& match,
                                         const std::vector<Insertion>& insertions) {
@@ -139,7 +132,8 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
   int loops = 0;
   int switches = 0;
   const auto push = [&](std::size_t k) {
-    const std::string_view head = BlockHead(basis, match, k);
+    // An assumed '{' heads no statement.
+    const std::string_view head = k == BraceWalk::kAssumed ? std::string_view() : BlockHead(basis, match, k);
     const Kind kind = head == "for" || head == "while" || head == "do" ? kLoop : head == "switch" ? kSwitch : kOther;
     loops += kind == kLoop ? 1 : 0;
     switches += kind == kSwitch ? 1 : 0;
@@ -151,29 +145,10 @@ std::size_t StatementsOutsideTheirBlocks(const CulpritBasis& basis, const MatchR
     switches -= open.back() == kSwitch ? 1 : 0;
     open.pop_back();
   };
-  const std::vector<BracketToken>& tokens = basis.scan.brackets;
-  std::size_t k = 0;
-  std::size_t n = 0;
+  BraceWalk walk(basis, insertions);
   std::size_t count = 0;
-  std::uint32_t cancelled = UINT32_MAX;  // a doubled '{' that an assumed '}' takes out
   for (const Enclosed& jump : jumps) {
-    for (;;) {
-      const std::uint32_t token_at = k < tokens.size() ? tokens[k].at.offset : UINT32_MAX;
-      const std::uint32_t insertion_at = n < insertions.size() ? insertions[n].at.offset : UINT32_MAX;
-      const std::uint32_t next = std::min(token_at, insertion_at);
-      if (next >= jump.offset) break;
-      if (insertion_at <= token_at) {  // an assumed brace goes before the token at its place
-        if (basis.CancelsDoubled(insertions[n])) cancelled = insertion_at;
-        else if (insertions[n].ch == '{') open.push_back(kOther);
-        else pop();
-        ++n;
-        continue;
-      }
-      const BracketToken& t = tokens[k];
-      if (!t.in_directive && t.ch == '{' && t.at.offset != cancelled) push(k);
-      if (!t.in_directive && t.ch == '}') pop();
-      ++k;
-    }
+    walk.To(jump.offset, push, pop);
     if (jump.needs == Enclosed::Needs::kFunction) {
       if (open.empty()) ++count;
       continue;
@@ -224,11 +199,9 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
     const char c = basis.text[static_cast<std::size_t>(e.before)];
     if (c == ';' && !e.after_if_statement) ++count;
     if (c != '}') continue;
-    const auto& tokens = basis.scan.brackets;
-    const auto it = std::lower_bound(tokens.begin(), tokens.end(), e.before,
-                                     [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
-    if (it == tokens.end() || it->at.offset != e.before || it->in_directive) continue;
-    const int open = match.partner[static_cast<std::size_t>(it - tokens.begin())];
+    const std::size_t k = basis.TokenAt(e.before);
+    if (k == basis.scan.brackets.size() || basis.scan.brackets[k].in_directive) continue;
+    const int open = match.partner[k];
     if (open == BracketProblem::kNone || IsInsertion(open)) continue;
     if (BlockHead(basis, match, static_cast<std::size_t>(open)) != "if" &&
         !InUnbracedIf(basis, match, static_cast<std::size_t>(open))) {
