@@ -104,7 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The loop's block comes back at an else that is not its own: a '}'
         // there would leave the else without its if. The block ends after
-        // the else's statement.
+        // the else's statement; the else left of the loop's lines makes it
+        // less than sure.
+        // The '}' went into the comment with the line it ended: no block
+        // begins with else, so the if's block ends right before it.
+        Case{"ElseRightAfterAnOpenBrace",
+             "int main(void)\n"
+             "{\n"
+             "    int s = 4;\n"
+             "    if (s % 2 == 0) {\n"
+             "        // printf(\"%d\", s / 2);}\n"
+             "    else {\n"
+             "        s++;\n"
+             "    }\n"
+             "    return 0;\n"
+             "}\n",
+             {"4:21 never-closed { -> 6:5 medium"}},
         Case{"LostCloseOfALoopBeforeAnElseOfItsIf",
              "int f(int a)\n"
              "{\n"
@@ -117,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
              "        h();\n"
              "    return 0;\n"
              "}\n",
-             {"4:29 never-closed { -> 10:5 high"}},
+             {"4:29 never-closed { -> 10:5 medium"}},
         // A loop whose body was never opened, its '}' at the loop's own
         // indentation: the '{' goes after the loop's head, not right after
         // the function's own '{'.

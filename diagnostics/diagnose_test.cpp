@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    { PACK(1, 4),\n"
              "        \"four\" },\n"
              "};\n",
-             {"4:15 never-closed { -> 4:16 medium"}},
+             {"4:15 never-closed { extra medium"}},
         Case{"DoubledBrace",
              "void f(int x) {\n"
              "    if (x) { {\n"

@@ -42,6 +42,9 @@ struct Diagnostic {
   bool one_too_many = false;
   // Of a '{' one too many: no code follows it to the end of the text.
   bool encloses_nothing = false;
+  // Of a '{' one too many: no head begins its block, and the braces pair
+  // without it (the guess closed it right where it stands).
+  bool heads_nothing = false;
   // For a '{' never closed: the offset of the line whose indentation its
   // block's '}' takes (the line where its statement began, unless the '{'
   // begins a line); kUnknownLine when not known.

@@ -143,6 +143,16 @@ TEST(Messages, ABracketOneTooManyIsShownAtItself) {
   EXPECT_EQ(NotesOf(trailing, Lang::kEnglish)[0].text,
             "no code follows it to the end of the file: this '{' is one too many (confidence: medium)");
   EXPECT_EQ(NotesOf(trailing, Lang::kChinese)[0].text, "它之后直到文件末尾再没有代码：这个 '{' 是多余的（可信度：中）");
+
+  Diagnostic bare = Make(DiagnosticKind::kNeverClosed, '{');
+  bare.one_too_many = true;
+  bare.heads_nothing = true;
+  bare.confidence = Confidence::kMedium;
+  EXPECT_EQ(NotesOf(bare, Lang::kEnglish)[0].text,
+            "no statement heads its block, and the braces pair without it: this '{' is one too many (confidence: "
+            "medium)");
+  EXPECT_EQ(NotesOf(bare, Lang::kChinese)[0].text,
+            "没有语句头打开这个块，去掉它括号就都配对了：这个 '{' 是多余的（可信度：中）");
 }
 
 TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {

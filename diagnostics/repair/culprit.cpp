@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "diagnostics/repair/culprit_basis.h"
+#include "diagnostics/repair/guess_confidence.h"
 #include "diagnostics/repair/placement_grammar.h"
 #include "diagnostics/repair/placement_idioms.h"
 
@@ -38,6 +39,7 @@ class CulpritSearch {
       AddGrammarCandidates(b_, &candidates);
       AddSecondLoopCandidates(b_, &candidates);
       AddAfterReturnCandidates(b_, &candidates);
+      AddBareBlockRemovals(b_, &candidates);
     }
 
     CulpritGuess guess;
@@ -50,8 +52,9 @@ class CulpritSearch {
     // code (placement_idioms.h) and, among those, the fewest pairs at odds
     // with the indentation (an assumed brace before the real place also
     // balances, by shifting every pair up to it, but pairs braces at
-    // different indentations); the indentation's own candidate before an
-    // idiom's at the same place.
+    // different indentations), then the fewest of the idioms weighed after
+    // the indentation; the indentation's own candidate before an idiom's at
+    // the same place. How sure the guess is: guess_confidence.h.
     std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
     std::size_t violations = 0;
@@ -63,7 +66,7 @@ class CulpritSearch {
       std::size_t best_idioms = 0;
       std::size_t best_assumed_violations = 0;
       std::size_t best_mismatches = 0;
-      std::size_t best_dead = 0;
+      std::size_t best_late = 0;
       bool best_idiom = false;
       std::vector<Insertion> best_trial;
       int round_trials = 0;
@@ -82,19 +85,19 @@ class CulpritSearch {
         const std::size_t wrong = grammar.All();
         const IdiomCosts idiom_costs = IdiomCost(b_, match, trial);
         const std::size_t idioms = idiom_costs.program;
-        const std::size_t dead = idiom_costs.dead;
+        const std::size_t late = idiom_costs.late;
         const std::size_t mismatches = Mismatches(match);
         const bool idiom = candidates[i].idiom;
-        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, dead, idiom) <
+        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, late, idiom) <
                                              std::tie(best_violations, best_problems, best_idioms, best_mismatches,
-                                                      best_dead, best_idiom)) {
+                                                      best_late, best_idiom)) {
           best = i;
           best_violations = wrong;
           best_assumed_violations = grammar.assumed;
           best_problems = left;
           best_idioms = idioms;
           best_mismatches = mismatches;
-          best_dead = dead;
+          best_late = late;
           best_idiom = idiom;
           best_trial = std::move(trial);
         }
@@ -108,13 +111,12 @@ class CulpritSearch {
       guess.insertions = std::move(best_trial);
     }
     guess.by_statements = idiom_used;
-    if (guess.insertions.empty()) {
-      guess.confidence = Confidence::kLow;
-    } else if (strong == guess.insertions.size() && problems == 0 && violations == 0 && !idiom_used) {
-      guess.confidence = Confidence::kHigh;
-    } else {
-      guess.confidence = Confidence::kMedium;
-    }
+    GuessEvidence evidence;
+    evidence.strong_places = strong;
+    evidence.problems_left = problems;
+    evidence.assumed_violations = violations;
+    evidence.by_statements = idiom_used;
+    guess.confidence = ConfidenceOf(b_, guess.insertions, evidence);
     return guess;
   }
 

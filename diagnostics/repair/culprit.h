@@ -45,7 +45,7 @@ enum class Confidence : std::uint8_t {
   kNone,    // not a guess
   kLow,     // no indentation clue: the plain nesting answer
   kMedium,  // indentation points here, but also elsewhere, or not all problems go
-  kHigh,    // the only place the indentation points to, and it clears every brace problem
+  kHigh,    // the only place the indentation points to, nothing against it (guess_confidence.h)
 };
 
 struct CulpritGuess {

@@ -191,6 +191,14 @@ bool CulpritBasis::IsInitializer(const BracketToken& t) {
   return t.in_parens || t.after == '=' || t.after == ',' || t.after == '(' || t.after == '[' || t.after == '{';
 }
 
+bool CulpritBasis::BeginsBareBlock(const BracketToken& t) const {
+  if (t.ch != '{' || !t.first_on_line || t.in_directive || t.statement_line != t.at.line) return false;
+  if (t.after != ';' && t.after != '}') return false;
+  // After a directive, the head may stand in another branch.
+  const int before = t.at.line >= 2 ? last_code_line[static_cast<std::size_t>(t.at.line - 2)] : -1;
+  return before >= 0 && directives[static_cast<std::size_t>(t.at.line - 1)] == directives[static_cast<std::size_t>(before) + 1];
+}
+
 void AddStrongOpener(const BracketToken& u, const Position& at, std::vector<BraceCandidate>* out) {
   BraceCandidate c;
   c.insertion.ch = '{';

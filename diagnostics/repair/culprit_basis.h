@@ -35,6 +35,10 @@ struct CulpritBasis {
   std::int64_t PartnerOffset(std::size_t i) const;
   // The braces of an initializer or a compound literal hold no statements.
   static bool IsInitializer(const BracketToken& t);
+  // A '{' that begins its line right after a statement's end or a block's,
+  // no head before it and no directive between ("x = 1;\n{"): a block of
+  // its own, or a brace typed too many.
+  bool BeginsBareBlock(const BracketToken& t) const;
   // A line a table's row may begin on: code, or code after a comment
   // ("/* 3 */ {4, 6},").
   static bool HoldsRow(const LineInfo& line);

@@ -245,6 +245,13 @@ void ChooseRepair(Diagnostic* d, std::string_view text) {
     MakeOneTooMany(d);
     return;
   }
+  // Closed right where it stands, an empty block: the guess took the '{'
+  // for one too many (placement_idioms.h).
+  if (hint == at + 1) {
+    MakeOneTooMany(d);
+    d->heads_nothing = true;
+    return;
+  }
   // A '}' put on a blank line above the guess's line: the guess names it.
   const std::optional<FixIt> fix = FixItFor(*d, text);
   if (fix && LineStartOf(text, fix->begin) != LineStartOf(text, hint)) MoveTo(&d->hint, fix->begin, text);

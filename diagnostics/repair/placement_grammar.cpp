@@ -183,8 +183,8 @@ bool InUnbracedIf(const CulpritBasis& basis, const MatchResult& match, std::size
 }
 
 // The elses of `basis.facts` that follow no if as the braces pair (with
-// `insertions`): after a '}' that closes another block, or after a
-// statement that no if's head begins. An else right after an assumed '}'
+// `insertions`): after a '}' that closes another block, after a statement
+// that no if's head begins, or right after a '{'. An else right after an assumed '}'
 // is that brace's own question (PlacementGrammar::Violates).
 std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
                            const std::vector<Insertion>& insertions, std::vector<std::uint32_t>* where = nullptr) {
@@ -197,8 +197,11 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
     });
     if (assumed) continue;
     const char c = basis.text[static_cast<std::size_t>(e.before)];
-    if (c == ';' && !e.after_if_statement) ++count;
-    if (c != '}') continue;
+    if ((c == ';' && !e.after_if_statement) || c == '{') ++count;  // no block begins with else
+    if (c != '}') {
+      if (where != nullptr && c == '{') where->push_back(e.offset);
+      continue;
+    }
     const std::size_t k = basis.TokenAt(e.before);
     if (k == basis.scan.brackets.size() || basis.scan.brackets[k].in_directive) continue;
     const int open = match.partner[k];

@@ -28,6 +28,40 @@ bool EndsAnEmptyBlock(const CulpritBasis& basis, const Insertion& close, int par
   return true;
 }
 
+// Whether nothing but main's final return stands between `from` and the
+// '}' token `k` (which begins its line or follows code on it).
+bool OnlyMainsReturnBefore(const CulpritBasis& basis, std::uint32_t from, std::size_t k) {
+  const auto last_code_before = [&](const BracketToken& t) -> std::int64_t {
+    const LineInfo& own = basis.Line(t.at.line);
+    if (own.first_code >= 0 && own.first_code < static_cast<std::int64_t>(t.at.offset)) return t.at.offset - 1;
+    const int l = t.at.line >= 2 ? basis.last_code_line[static_cast<std::size_t>(t.at.line - 2)] : -1;
+    return l < 0 ? -1 : basis.scan.lines[static_cast<std::size_t>(l)].last_code;
+  };
+  const std::int64_t last = last_code_before(basis.scan.brackets[k]);
+  if (last < static_cast<std::int64_t>(from)) return true;
+  const StatementFacts& facts = basis.facts;
+  if (facts.mains_return < static_cast<std::int64_t>(from) || last != facts.mains_return_end) return false;
+  const LineInfo& line = basis.Line(facts.mains_return_line);
+  if (line.first_code != facts.mains_return) return false;
+  const int before = facts.mains_return_line >= 2
+                         ? basis.last_code_line[static_cast<std::size_t>(facts.mains_return_line - 2)]
+                         : -1;
+  return before < 0 || basis.scan.lines[static_cast<std::size_t>(before)].last_code < static_cast<std::int64_t>(from);
+}
+
+// Whether the assumed '}' `close` ends a block that no head begins
+// (CulpritBasis::BeginsBareBlock) right at the end of the block around it:
+// such a block scopes nothing, and its '{' was more likely typed too many
+// (what is left of a loop's head commented out, say).
+bool EndsABareBlockWithItsOwner(const CulpritBasis& basis, const Insertion& close, int partner) {
+  if (close.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
+  if (!basis.BeginsBareBlock(basis.scan.brackets[static_cast<std::size_t>(partner)])) return false;
+  const auto next = std::lower_bound(basis.scan.brackets.begin(), basis.scan.brackets.end(), close.at.offset,
+                                     [](const BracketToken& t, std::uint32_t o) { return t.at.offset < o; });
+  if (next == basis.scan.brackets.end() || next->ch != '}' || next->in_directive) return false;
+  return OnlyMainsReturnBefore(basis, close.at.offset, static_cast<std::size_t>(next - basis.scan.brackets.begin()));
+}
+
 // One pass over the braces (BraceWalk) and the for heads in text order,
 // keeping the blocks open: the blocks other than main's that hold main's
 // final return (one more when main's is not among them), and the for heads
@@ -90,14 +124,17 @@ IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const 
   for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
     if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
   }
-  std::size_t dead = 0;
+  std::size_t late = 0;
+  for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
+    if (EndsABareBlockWithItsOwner(basis, insertions[n], match.insertion_partner[n])) ++late;
+  }
   for (const DeadAfterReturn& d : basis.facts.dead) {
     const bool closed = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
       return i.ch == '}' && i.at.offset > d.end && i.at.offset <= d.next;
     });
-    if (!closed) ++dead;
+    if (!closed) ++late;
   }
-  return IdiomCosts{empty + OpenBlocksCost(basis, insertions), dead};
+  return IdiomCosts{empty + OpenBlocksCost(basis, insertions), late};
 }
 
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out) {
@@ -139,6 +176,30 @@ void AddSecondLoopCandidates(const CulpritBasis& basis, std::vector<BraceCandida
     c.idiom = true;
     c.source_offset = at;
     out->push_back(c);
+  }
+}
+
+void AddBareBlockRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {
+  constexpr std::size_t kMaxBlocks = 4;
+  std::size_t added = 0;
+  for (std::size_t k = 0; k < basis.scan.brackets.size() && added < kMaxBlocks; ++k) {
+    const BracketToken& open = basis.scan.brackets[k];
+    if (!basis.BeginsBareBlock(open)) continue;
+    // A block closed at the brace's own indentation is a block of its own.
+    const std::int64_t partner = basis.PartnerOffset(k);
+    if (partner >= 0) {
+      const BracketToken& close = basis.scan.brackets[basis.TokenAt(partner)];
+      const int difference = basis.Line(close.at.line).indent - basis.Line(open.at.line).indent;
+      if (close.first_on_line && difference >= -1 && difference <= 1) continue;
+    }
+    BraceCandidate c;
+    c.insertion.ch = '}';
+    c.insertion.at = basis.At(open.at.offset + 1, open.at.line);
+    c.strong = true;
+    c.idiom = true;
+    c.source_offset = open.at.offset;
+    out->push_back(c);
+    ++added;
   }
 }
 
