@@ -15,6 +15,7 @@
 #include "bench/beginners_labels.h"
 #include "bench/deepfix_corpus.h"
 #include "bench/diagnostics_accuracy_score.h"
+#include "bench/tree_sitter/candidate_places.h"
 #include "bench/tree_sitter/tree_sitter_c.h"
 #include "diagnostics/diagnose.h"
 
@@ -169,6 +170,7 @@ void RunDeepFixFilter(const FilterOptions& options) {
   for (const std::string& reader : readers) {
     for (const Part part : kParts) PrintSums(reader, part, sums[{reader, part == Part::kDev ? 0 : 1}]);
   }
+  if (options.candidates) PrintCandidatePlaces(submissions, labels->labels, &parser);
 }
 
 }  // namespace accuracy

@@ -21,6 +21,7 @@ struct FilterOptions {
   std::string file;    // the DeepFix CSV or its clone; empty: FindDeepFixFile's defaults
   std::string labels;  // the readers' labels
   bool list_dev = false;  // name the dev programs where the two repairs differ
+  bool candidates = true;  // try every place of each one-edit label (candidate_places.h)
 };
 
 void RunDeepFixFilter(const FilterOptions& options);

@@ -6,7 +6,7 @@
 //
 //   kestrine-tree-sitter [--deepfix FILE] [--labels FILE] [--list-dev]
 //                        [--corpus DIR] [--speed-files N] [--seconds S]
-//                        [--no-filter] [--no-speed]
+//                        [--no-candidates] [--no-filter] [--no-speed]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +21,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: kestrine-tree-sitter [--deepfix FILE] [--labels FILE] [--list-dev]\n"
                "                            [--corpus DIR] [--speed-files N] [--seconds S]\n"
-               "                            [--no-filter] [--no-speed]\n");
+               "                            [--no-candidates] [--no-filter] [--no-speed]\n");
   return 2;
 }
 
@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
       speed.files = std::atoi(argv[++i]);
     } else if (arg == "--seconds" && has_value) {
       speed.seconds = std::atof(argv[++i]);
+    } else if (arg == "--no-candidates") {
+      filter.candidates = false;
     } else if (arg == "--no-filter") {
       run_filter = false;
     } else if (arg == "--no-speed") {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/real_source.h"
 #include "bench/tree_sitter/tree_sitter_c.h"
 #include "diagnostics/diagnose.h"
 
@@ -36,6 +37,11 @@ std::vector<SourceFile> CFiles(const std::string& corpus) {
   std::vector<SourceFile> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(corpus, ec), end; !ec && it != end; it.increment(ec)) {
+    // quilt's copies of patched files (.pc) would count a file many times.
+    if (it->is_directory(ec) && it->path().filename() == ".pc") {
+      it.disable_recursion_pending();
+      continue;
+    }
     if (!it->is_regular_file(ec) || it->path().extension() != ".c") continue;
     files.push_back({fs::relative(it->path(), corpus, ec).string(), it->file_size(ec)});
   }
@@ -71,19 +77,21 @@ struct Times {
   std::size_t diagnostics = 0;     // Diagnose's findings
   double tree_sitter = 0;  // seconds
   double kestrine = 0;
+  double kestrine_broken = 0;  // on the file with a function's '}' taken out
 };
 
 void PrintRow(const char* name, const Times& t) {
   const double mb = t.bytes / 1e6;
-  std::printf("    %-44s %8.0f  %8.2f %8.1f  %8.2f %8.1f  %6.2f  %-3s %4zu\n", name, t.bytes, t.tree_sitter * 1e3,
-              mb / t.tree_sitter, t.kestrine * 1e3, mb / t.kestrine, t.tree_sitter / t.kestrine,
+  std::printf("    %-40s %8.0f  %7.2f %7.1f  %7.3f %7.0f  %7.3f %7.0f  %-3s %4zu\n", name, t.bytes,
+              t.tree_sitter * 1e3, mb / t.tree_sitter, t.kestrine * 1e3, mb / t.kestrine, t.kestrine_broken * 1e3,
+              mb / t.kestrine_broken,
               t.tree_sitter_error ? "yes" : "no", t.diagnostics);
 }
 
 void TimeGroup(const char* title, const std::string& corpus, const std::vector<SourceFile>& files,
                const SpeedOptions& options, TreeSitterC* parser) {
-  std::printf("\n  %s\n    %-44s %8s  %8s %8s  %8s %8s  %6s  %-3s %4s\n", title, "file", "bytes", "ts ms",
-              "ts MB/s", "kst ms", "kst MB/s", "ts/kst", "err", "diag");
+  std::printf("\n  %s\n    %-40s %8s  %7s %7s  %7s %7s  %7s %7s  %-3s %4s\n", title, "file", "bytes", "ts ms",
+              "ts MB/s", "kst ms", "MB/s", "kst-} ms", "MB/s", "err", "diag");
   Times sum;
   for (const SourceFile& f : files) {
     const std::string text = ReadFile(corpus + "/" + f.path);
@@ -91,17 +99,22 @@ void TimeGroup(const char* title, const std::string& corpus, const std::vector<S
     t.bytes = static_cast<double>(text.size());
     t.tree_sitter = BestTime(options.seconds, [&] { t.tree_sitter_error = parser->ParseOnly(text); });
     t.kestrine = BestTime(options.seconds, [&] { t.diagnostics = diag::Diagnose(text).size(); });
+    const std::string broken = WithoutClosingBrace(text);
+    std::size_t found = 0;
+    t.kestrine_broken = BestTime(options.seconds, [&] { found = diag::Diagnose(broken).size(); });
+    if (found == 0) std::printf("    (%s: nothing found without its '}')\n", f.path.c_str());
     PrintRow(f.path.c_str(), t);
     sum.bytes += t.bytes;
     sum.tree_sitter += t.tree_sitter;
     sum.kestrine += t.kestrine;
+    sum.kestrine_broken += t.kestrine_broken;
     sum.tree_sitter_error = sum.tree_sitter_error || t.tree_sitter_error;
     sum.diagnostics += t.diagnostics;
   }
   PrintRow("all of them", sum);
   if (sum.bytes > 0) {
-    std::printf("    per 100 KB: tree-sitter %.2f ms, kestrine's Diagnose %.2f ms\n",
-                sum.tree_sitter / sum.bytes * 1e5 * 1e3, sum.kestrine / sum.bytes * 1e5 * 1e3);
+    std::printf("    per 100 KB: tree-sitter %.2f ms; kestrine's Diagnose %.3f ms, %.3f ms with a '}' taken out\n",
+                sum.tree_sitter / sum.bytes * 1e8, sum.kestrine / sum.bytes * 1e8, sum.kestrine_broken / sum.bytes * 1e8);
   }
 }
 
