@@ -117,6 +117,9 @@ std::string Repeated(const std::string& text, std::size_t copies) {
 
 std::vector<Input> MakeInputs() {
   const std::string real_c = SystemHeaderBytes(kSmallSize);
+  // Functions written at the margin, body and all, as beginners write them:
+  // every block a candidate of the flat-body idiom when a '}' is lost.
+  const std::string flat_function = "int f(int a) {\nint b = a;\nif (b) {\nb++;\n}\nreturn b;\n}\n";
   std::vector<Input> inputs{
       {"real_c_100k", real_c, {}},
       {"open_parens_100k", std::string(kSmallSize, '('), {}},
@@ -127,6 +130,8 @@ std::vector<Input> MakeInputs() {
       {"real_c_10m", Repeated(real_c, kHugeSize / kSmallSize), {}},
       {"real_src_100k", RealSourceBytes(kSmallSize), {}},
       {"lost_brace_100k", WithoutClosingBrace(RealSourceBytes(kSmallSize)), {}},
+      {"flat_lost_brace_100k", WithoutClosingBrace(Repeated(flat_function, kSmallSize / flat_function.size())), {}},
+      {"flat_lost_brace_1m", WithoutClosingBrace(Repeated(flat_function, kLargeSize / flat_function.size())), {}},
       {"real_src_10m", RealSourceBytes(kHugeSize), {}},
       {"dense_c_100k", GeneratedCFile(kSmallSize), {}},
       {"clean_lines_1m", Repeated("f(1);\n", kLargeSize / 6), {}},
@@ -164,7 +169,7 @@ void RegisterBenchmarks(const std::vector<Input>& inputs) {
     add("RunMatchCheck", input.numbered, [](const std::string& t) { return RunMatchCheck(t); });
     add("NumberLines", input.raw, [](const std::string& t) { return NumberLines(t); });
     add("StripLineNumbers", input.numbered, [](const std::string& t) { return StripLineNumbers(t); });
-    if (input.name.rfind("real_src", 0) == 0) {
+    if (input.name.rfind("real_src", 0) == 0 || input.name.rfind("flat_lost_brace", 0) == 0) {
       add("Diagnose", input.raw, [](const std::string& t) { return diag::Diagnose(t).size(); });
     }
     if (input.name.find("_lines_1m") != std::string::npos) {
@@ -262,6 +267,12 @@ void PrintSummary(const SummaryReporter& reporter) {
       PrintRatio(label.c_str(), reporter.Median(name + "_1m"), reporter.Median(name + "_100k"), kMaxGrowth);
     }
   }
+  // Each trial of the search for a lost brace is a pass over the text; the
+  // trials stay capped however many blocks the text has (a trial per block
+  // would grow a hundredfold). The records of a 1m text do not fit in the
+  // cache, hence twice the growth allowed to the passes above.
+  PrintRatio("Diagnose/flat_lost_brace 1m / 100k", reporter.Median("Diagnose/flat_lost_brace_1m"),
+             reporter.Median("Diagnose/flat_lost_brace_100k"), 2 * kMaxGrowth);
   std::printf("Growth of real, distinct code from 100k to 10m (100 times the bytes):\n");
   for (const char* operation : {"LineFeedCount", "RunMatchCheck", "NumberLines", "StripLineNumbers"}) {
     const std::string name = std::string(operation) + "/real_src";

@@ -15,7 +15,9 @@ namespace diag {
 
 namespace {
 
-// Each trial re-runs the matcher; the cap keeps a badly indented file linear.
+// Each trial re-runs the matcher; the cap (per round, and apart for the
+// idioms' candidates, of which a file may have one per block) keeps a badly
+// indented file linear.
 constexpr int kMaxTrials = 24;
 
 class CulpritSearch {
@@ -70,9 +72,15 @@ class CulpritSearch {
       bool best_idiom = false;
       std::vector<Insertion> best_trial;
       int round_trials = 0;
+      int idiom_trials = 0;  // the idioms' candidates have a cap of their own
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (!candidates[i].strong || taken[i]) continue;
-        if (round_trials >= kMaxTrials && !candidates[i].always_tried && !candidates[i].idiom) continue;
+        if (candidates[i].idiom) {
+          if (idiom_trials >= kMaxTrials) continue;
+          ++idiom_trials;
+        } else if (round_trials >= kMaxTrials && !candidates[i].always_tried) {
+          continue;
+        }
         std::vector<Insertion> trial = guess.insertions;
         trial.push_back(candidates[i].insertion);
         std::sort(trial.begin(), trial.end(),
