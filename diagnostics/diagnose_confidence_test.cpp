@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
              "    return 0;\n"
              "}\n",
              {"4:16 never-closed { -> 7:5 high"}},
+        // main's end went into the comment that takes out the second loop:
+        // the '}' that goes back may be that comment's.
+        Case{"ABraceInTheCommentAfterThePlaceIsNotSure",
+             "int main() {\n"
+             "    int i;\n"
+             "    for(i=1;i<=3;i++)\n"
+             "    {\n"
+             "        printf(\"*\");\n"
+             "    }\n"
+             "    /*for(i=1;i<=3;i++)\n"
+             "    {\n"
+             "        printf(\"-\");\n"
+             "    }\n"
+             "    return 0;\n"
+             "}*/\n",
+             {"1:12 never-closed { -> 6:6 medium"}},
         // A brace that no head begins, whose block would run to the end of
         // the loop around it: it is one too many, and the loop's '}' is its.
         Case{"ABareBlockToItsOwnersEndIsOneTooMany",

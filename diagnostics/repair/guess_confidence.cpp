@@ -70,6 +70,23 @@ bool IndentationHolds(const BlockIndents& b) {
   return b.left == 0 && (b.flat <= 1 || b.flat * 3 < b.flat + b.indented);
 }
 
+// Whether a comment between `from` and the next code holds a '}': the
+// brace the guess puts back may have been commented out with the code
+// around it ("/* ... return 0;\n} */").
+bool CommentBeforeNextCodeHoldsABrace(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if (c != '/' || i + 1 >= text.size() || (text[i + 1] != '*' && text[i + 1] != '/')) return false;
+    const bool block = text[i + 1] == '*';
+    std::size_t end = block ? text.find("*/", i + 2) : text.find('\n', i + 2);
+    if (end == std::string_view::npos) end = text.size();
+    if (text.substr(i + 2, end - (i + 2)).find('}') != std::string_view::npos) return true;
+    i = block && end < text.size() ? end + 1 : end;
+  }
+  return false;
+}
+
 bool IsLoop(std::string_view head) { return head == "for" || head == "while" || head == "do"; }
 
 }  // namespace
@@ -90,6 +107,7 @@ Confidence ConfidenceOf(const CulpritBasis& basis, const std::vector<Insertion>&
     if (open.ch != '{' || p == BracketProblem::kNone || !IsInsertion(p)) continue;
     const Insertion& close = insertions[static_cast<std::size_t>(InsertionIndex(p))];
     if (basis.BeginsBareBlock(open)) return Confidence::kMedium;
+    if (CommentBeforeNextCodeHoldsABrace(basis.text, close.at.offset)) return Confidence::kMedium;
     if (close.at.line == basis.facts.mains_return_line && IsLoop(BlockHead(basis, match, k))) {
       return Confidence::kMedium;
     }

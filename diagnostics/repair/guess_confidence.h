@@ -19,7 +19,9 @@
 //    left open to the end of main may as well have ended before the lines
 //    that print its result, which the indentation cannot tell;
 //  - no assumed '}' closes a block that no head begins ("x = 1;\n{"): such
-//    a brace is as likely one typed too many.
+//    a brace is as likely one typed too many;
+//  - no comment between an assumed '}' and the code after it holds a '}':
+//    the brace may have been commented out with the code around it.
 // A guess that takes no place at all is "low"; any other is "medium".
 #pragma once
 
