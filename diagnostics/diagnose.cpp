@@ -150,8 +150,7 @@ std::vector<Diagnostic> DiagnoseScan(const ScanResult& scan, std::string_view te
     guess = GuessMissingBraces(scan, base, text);
   }
   Builder builder(scan, guess.insertions);
-  const MatchResult final_match = guess.insertions.empty() ? MatchResult{} : MatchBrackets(scan.brackets, guess.insertions);
-  const MatchResult& match = guess.insertions.empty() ? base : final_match;
+  const MatchResult& match = guess.insertions.empty() ? base : guess.match;
   if (options.use_indentation) {
     builder.SetParenGuesses(GuessMissingParens(scan, match));
     builder.SetParenOpenerGuesses(GuessLostParenOpeners(scan, match, text));

@@ -71,6 +71,7 @@ class CulpritSearch {
       std::size_t best_late = 0;
       bool best_idiom = false;
       std::vector<Insertion> best_trial;
+      MatchResult best_match;
       int round_trials = 0;
       int idiom_trials = 0;  // the idioms' candidates have a cap of their own
       for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -86,7 +87,7 @@ class CulpritSearch {
         std::sort(trial.begin(), trial.end(),
                   [](const Insertion& a, const Insertion& b) { return a.at.offset < b.at.offset; });
         ++round_trials;
-        const MatchResult match = MatchBrackets(b_.scan.brackets, trial);
+        MatchResult match = MatchBrackets(b_.scan.brackets, trial);
         const std::size_t left = BraceProblems(match, trial);
         if (left >= problems) continue;
         const GrammarCount grammar = GrammarViolations(b_, match, trial);
@@ -108,6 +109,7 @@ class CulpritSearch {
           best_late = late;
           best_idiom = idiom;
           best_trial = std::move(trial);
+          best_match = std::move(match);
         }
       }
       trials += round_trials;
@@ -117,6 +119,7 @@ class CulpritSearch {
       problems = best_problems;
       violations = best_assumed_violations;
       guess.insertions = std::move(best_trial);
+      guess.match = std::move(best_match);
     }
     guess.by_statements = idiom_used;
     GuessEvidence evidence;
@@ -124,7 +127,7 @@ class CulpritSearch {
     evidence.problems_left = problems;
     evidence.assumed_violations = violations;
     evidence.by_statements = idiom_used;
-    guess.confidence = ConfidenceOf(b_, guess.insertions, evidence);
+    guess.confidence = ConfidenceOf(b_, guess.insertions, guess.match, evidence);
     return guess;
   }
 

@@ -50,6 +50,7 @@ enum class Confidence : std::uint8_t {
 
 struct CulpritGuess {
   std::vector<Insertion> insertions;  // assumed missing braces, in text order
+  MatchResult match;                  // the brackets paired with them (when there are any)
   Confidence confidence = Confidence::kNone;
   bool by_statements = false;  // a place the grammar or an idiom named, not the indentation
 };

@@ -212,18 +212,18 @@ bool CulpritBasis::HoldsRow(const LineInfo& line) {
   return line.kind == LineStart::kCode || (line.kind == LineStart::kComment && line.first_code >= 0);
 }
 
-std::size_t CulpritBasis::TokenAt(std::int64_t offset) const {
+std::size_t CulpritBasis::FirstTokenFrom(std::int64_t offset) const {
   const auto it = std::lower_bound(scan.brackets.begin(), scan.brackets.end(), offset,
                                    [](const BracketToken& t, std::int64_t o) { return t.at.offset < o; });
-  return it != scan.brackets.end() && it->at.offset == offset ? static_cast<std::size_t>(it - scan.brackets.begin())
-                                                              : scan.brackets.size();
+  return static_cast<std::size_t>(it - scan.brackets.begin());
 }
 
-Position CulpritBasis::PositionOf(std::uint32_t offset) const {
-  const auto line = std::upper_bound(scan.lines.begin(), scan.lines.end(), offset,
-                                     [](std::uint32_t o, const LineInfo& l) { return o < l.start; });
-  return At(offset, static_cast<int>(line - scan.lines.begin()));
+std::size_t CulpritBasis::TokenAt(std::int64_t offset) const {
+  const std::size_t k = FirstTokenFrom(offset);
+  return k < scan.brackets.size() && scan.brackets[k].at.offset == offset ? k : scan.brackets.size();
 }
+
+Position CulpritBasis::PositionOf(std::uint32_t offset) const { return PositionAmong(scan.lines, offset); }
 
 bool CulpritBasis::CancelsDoubled(const Insertion& i) const {
   if (i.ch != '}') return false;

@@ -46,6 +46,8 @@ struct CulpritBasis {
   // may hold a row, past lines of blanks and comments only; -1 if there is
   // none within a few lines.
   int NearRow(int from, int step) const;
+  // The first bracket token at or after `offset`, or the number of tokens.
+  std::size_t FirstTokenFrom(std::int64_t offset) const;
   // The bracket token at `offset`, or the number of tokens when none is.
   std::size_t TokenAt(std::int64_t offset) const;
   // The position (line and column) of the byte at `offset`.

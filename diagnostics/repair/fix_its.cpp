@@ -1,6 +1,7 @@
 #include "diagnostics/repair/fix_its.h"
 
 #include "diagnostics/primary_location.h"
+#include "diagnostics/scan/c_words.h"
 #include "diagnostics/scan/scan_types.h"
 
 namespace diag {
@@ -166,28 +167,6 @@ void MoveTo(Position* p, std::size_t offset, std::string_view text) {
   p->column = static_cast<int>(offset - LineStartOf(text, offset)) + 1;
 }
 
-// Whether the text from `from` on holds no code: blanks, line ends and
-// comments only (a '{' left at the very end encloses nothing).
-bool NothingAfter(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsBlank(c) || c == '\n' || c == '\r') continue;
-    if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      const std::size_t feed = text.find('\n', i);
-      if (feed == std::string_view::npos) return true;
-      i = feed;
-      continue;
-    }
-    if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const std::size_t end = text.find("*/", i + 2);
-      if (end == std::string_view::npos) return true;
-      i = end + 1;
-      continue;
-    }
-    return false;
-  }
-  return true;
-}
 
 // Whether `code` holds a ',' outside its parentheses and brackets (the
 // items of a row, not a call's arguments).
@@ -228,8 +207,9 @@ void MakeOneTooMany(Diagnostic* d) {
 
 void ChooseRepair(Diagnostic* d, std::string_view text) {
   const std::size_t at = d->at.offset;
+  // A '{' that no code follows, comments and blanks aside, encloses nothing.
   if (d->kind == DiagnosticKind::kNeverClosed && d->bracket == '{' && !d->has_other && at < text.size() &&
-      text[at] == '{' && NothingAfter(text, at + 1)) {
+      text[at] == '{' && NextCode(text, at + 1) == text.size()) {
     MakeOneTooMany(d);
     d->encloses_nothing = true;
     return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "diagnostics/repair/placement_grammar.h"
+#include "diagnostics/scan/c_words.h"
 
 namespace diag {
 
@@ -70,21 +71,11 @@ bool IndentationHolds(const BlockIndents& b) {
   return b.left == 0 && (b.flat <= 1 || b.flat * 3 < b.flat + b.indented);
 }
 
-// Whether a comment between `from` and the next code holds a '}': the
-// brace the guess puts back may have been commented out with the code
-// around it ("/* ... return 0;\n} */").
+// Whether a comment between `from` and the next code holds a '}' (no
+// other byte there can): the brace the guess puts back may have been
+// commented out with the code around it ("/* ... return 0;\n} */").
 bool CommentBeforeNextCodeHoldsABrace(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-    if (c != '/' || i + 1 >= text.size() || (text[i + 1] != '*' && text[i + 1] != '/')) return false;
-    const bool block = text[i + 1] == '*';
-    std::size_t end = block ? text.find("*/", i + 2) : text.find('\n', i + 2);
-    if (end == std::string_view::npos) end = text.size();
-    if (text.substr(i + 2, end - (i + 2)).find('}') != std::string_view::npos) return true;
-    i = block && end < text.size() ? end + 1 : end;
-  }
-  return false;
+  return text.substr(from, NextCode(text, from) - from).find('}') != std::string_view::npos;
 }
 
 bool IsLoop(std::string_view head) { return head == "for" || head == "while" || head == "do"; }
@@ -92,13 +83,12 @@ bool IsLoop(std::string_view head) { return head == "for" || head == "while" || 
 }  // namespace
 
 Confidence ConfidenceOf(const CulpritBasis& basis, const std::vector<Insertion>& insertions,
-                        const GuessEvidence& evidence) {
+                        const MatchResult& match, const GuessEvidence& evidence) {
   if (insertions.empty()) return Confidence::kLow;
   if (evidence.strong_places != insertions.size() || evidence.problems_left != 0 ||
       evidence.assumed_violations != 0 || evidence.by_statements) {
     return Confidence::kMedium;
   }
-  const MatchResult match = MatchBrackets(basis.scan.brackets, insertions);
   if (!IndentationHolds(MeasureBlockIndents(basis, insertions, match))) return Confidence::kMedium;
   // The braces an assumed '}' closes.
   for (std::size_t k = 0; k < basis.scan.brackets.size(); ++k) {

@@ -42,8 +42,9 @@ struct GuessEvidence {
   bool by_statements = false;          // an idiom or the grammar named a place
 };
 
-// `insertions` are the guess's assumed braces in text order.
+// `insertions` are the guess's assumed braces in text order, `match` the
+// pairing of the text's brackets with them.
 Confidence ConfidenceOf(const CulpritBasis& basis, const std::vector<Insertion>& insertions,
-                        const GuessEvidence& evidence);
+                        const MatchResult& match, const GuessEvidence& evidence);
 
 }  // namespace diag

@@ -157,13 +157,7 @@ class StatementReader {
     return text_.substr(after, at - after).find('\n') == std::string_view::npos ? at : after;
   }
 
-  Position PositionOf(std::uint32_t offset) const {
-    const auto line = std::upper_bound(scan_.lines.begin(), scan_.lines.end(), offset,
-                                       [](std::uint32_t at, const LineInfo& l) { return at < l.start; });
-    const auto number = static_cast<int>(line - scan_.lines.begin());
-    const std::uint32_t start = number > 0 ? scan_.lines[static_cast<std::size_t>(number) - 1].start : 0;
-    return Position{offset, number > 0 ? number : 1, static_cast<int>(offset - start) + 1};
-  }
+  Position PositionOf(std::uint32_t offset) const { return PositionAmong(scan_.lines, offset); }
 
   // Whether the code after the ')' begins the statement of a head: a
   // block, a statement or an empty one.

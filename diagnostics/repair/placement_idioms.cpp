@@ -56,10 +56,22 @@ bool OnlyMainsReturnBefore(const CulpritBasis& basis, std::uint32_t from, std::s
 bool EndsABareBlockWithItsOwner(const CulpritBasis& basis, const Insertion& close, int partner) {
   if (close.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
   if (!basis.BeginsBareBlock(basis.scan.brackets[static_cast<std::size_t>(partner)])) return false;
-  const auto next = std::lower_bound(basis.scan.brackets.begin(), basis.scan.brackets.end(), close.at.offset,
-                                     [](const BracketToken& t, std::uint32_t o) { return t.at.offset < o; });
-  if (next == basis.scan.brackets.end() || next->ch != '}' || next->in_directive) return false;
-  return OnlyMainsReturnBefore(basis, close.at.offset, static_cast<std::size_t>(next - basis.scan.brackets.begin()));
+  const std::size_t next = basis.FirstTokenFrom(close.at.offset);
+  if (next == basis.scan.brackets.size()) return false;
+  const BracketToken& t = basis.scan.brackets[next];
+  return t.ch == '}' && !t.in_directive && OnlyMainsReturnBefore(basis, close.at.offset, next);
+}
+
+// A '}' at `at` that the statements around name, not the indentation; the
+// code at `source` suggested it.
+BraceCandidate NamedCloser(const Position& at, std::int64_t source) {
+  BraceCandidate c;
+  c.insertion.ch = '}';
+  c.insertion.at = at;
+  c.strong = true;
+  c.idiom = true;
+  c.source_offset = source;
+  return c;
 }
 
 // One pass over the braces (BraceWalk) and the for heads in text order,
@@ -121,11 +133,9 @@ std::size_t OpenBlocksCost(const CulpritBasis& basis, const std::vector<Insertio
 
 IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions) {
   std::size_t empty = 0;
-  for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
-    if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
-  }
   std::size_t late = 0;
   for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
+    if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
     if (EndsABareBlockWithItsOwner(basis, insertions[n], match.insertion_partner[n])) ++late;
   }
   for (const DeadAfterReturn& d : basis.facts.dead) {
@@ -140,12 +150,8 @@ IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const 
 void AddIdiomCandidates(const CulpritBasis& basis, std::size_t copies, std::vector<BraceCandidate>* out) {
   const StatementFacts& facts = basis.facts;
   if (facts.mains_return < 0) return;
-  BraceCandidate c;
-  c.insertion.ch = '}';
-  c.insertion.at = basis.At(static_cast<std::uint32_t>(facts.mains_return), facts.mains_return_line);
-  c.strong = true;
-  c.idiom = true;
-  c.source_offset = facts.mains_return;
+  const BraceCandidate c = NamedCloser(
+      basis.At(static_cast<std::uint32_t>(facts.mains_return), facts.mains_return_line), facts.mains_return);
   for (std::size_t i = 0; i < copies; ++i) out->push_back(c);
 }
 
@@ -153,13 +159,7 @@ void AddAfterReturnCandidates(const CulpritBasis& basis, std::vector<BraceCandid
   constexpr std::size_t kMaxReturns = 4;
   for (std::size_t i = 0; i < basis.facts.dead.size() && i < kMaxReturns; ++i) {
     const DeadAfterReturn& d = basis.facts.dead[i];
-    BraceCandidate c;
-    c.insertion.ch = '}';
-    c.insertion.at = basis.At(d.next, d.next_line);
-    c.strong = true;
-    c.idiom = true;
-    c.source_offset = d.end;
-    out->push_back(c);
+    out->push_back(NamedCloser(basis.At(d.next, d.next_line), d.end));
   }
 }
 
@@ -168,14 +168,7 @@ void AddSecondLoopCandidates(const CulpritBasis& basis, std::vector<BraceCandida
   std::vector<std::uint32_t> reused;
   OpenBlocksCost(basis, {}, &reused);
   for (std::size_t i = 0; i < reused.size() && i < kMaxLoops; ++i) {
-    const std::uint32_t at = reused[i];
-    BraceCandidate c;
-    c.insertion.ch = '}';
-    c.insertion.at = basis.PositionOf(at);
-    c.strong = true;
-    c.idiom = true;
-    c.source_offset = at;
-    out->push_back(c);
+    out->push_back(NamedCloser(basis.PositionOf(reused[i]), reused[i]));
   }
 }
 
@@ -186,19 +179,13 @@ void AddBareBlockRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>
     const BracketToken& open = basis.scan.brackets[k];
     if (!basis.BeginsBareBlock(open)) continue;
     // A block closed at the brace's own indentation is a block of its own.
-    const std::int64_t partner = basis.PartnerOffset(k);
-    if (partner >= 0) {
-      const BracketToken& close = basis.scan.brackets[basis.TokenAt(partner)];
+    const int partner = basis.base.partner[k];
+    if (partner != BracketProblem::kNone && !IsInsertion(partner)) {
+      const BracketToken& close = basis.scan.brackets[static_cast<std::size_t>(partner)];
       const int difference = basis.Line(close.at.line).indent - basis.Line(open.at.line).indent;
       if (close.first_on_line && difference >= -1 && difference <= 1) continue;
     }
-    BraceCandidate c;
-    c.insertion.ch = '}';
-    c.insertion.at = basis.At(open.at.offset + 1, open.at.line);
-    c.strong = true;
-    c.idiom = true;
-    c.source_offset = open.at.offset;
-    out->push_back(c);
+    out->push_back(NamedCloser(basis.At(open.at.offset + 1, open.at.line), open.at.offset));
     ++added;
   }
 }
@@ -207,13 +194,7 @@ void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>
   constexpr std::size_t kMaxElses = 8;
   const std::vector<std::uint32_t> elses = ElsesWithoutIf(basis);
   for (std::size_t i = 0; i < elses.size() && i < kMaxElses; ++i) {
-    BraceCandidate c;
-    c.insertion.ch = '}';
-    c.insertion.at = basis.PositionOf(elses[i]);
-    c.strong = true;
-    c.idiom = true;
-    c.source_offset = elses[i];
-    out->push_back(c);
+    out->push_back(NamedCloser(basis.PositionOf(elses[i]), elses[i]));
   }
 }
 

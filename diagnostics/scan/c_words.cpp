@@ -35,23 +35,23 @@ std::string_view WordBefore(std::string_view t, std::size_t i) {
   return t.substr(start, i - start);
 }
 
-bool WordFollows(std::string_view t, std::size_t i, std::string_view word) {
+std::size_t NextCode(std::string_view t, std::size_t i) {
   const std::size_t n = t.size();
-  for (;;) {
-    while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
-    if (i + 1 < n && t[i] == '/' && t[i + 1] == '*') {
-      const std::size_t end = t.find("*/", i + 2);
-      if (end == std::string_view::npos) return false;
-      i = end + 2;
-    } else if (i + 1 < n && t[i] == '/' && t[i + 1] == '/') {
-      const std::size_t end = t.find('\n', i);
-      if (end == std::string_view::npos) return false;
-      i = end;
-    } else {
-      break;
-    }
+  for (; i < n; ++i) {
+    const char c = t[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') continue;
+    if (c != '/' || i + 1 >= n || (t[i + 1] != '*' && t[i + 1] != '/')) return i;
+    const std::size_t end = t[i + 1] == '*' ? t.find("*/", i + 2) : t.find('\n', i + 2);
+    if (end == std::string_view::npos) return n;
+    i = t[i + 1] == '*' ? end + 1 : end;
   }
-  return t.substr(i, word.size()) == word && !(i + word.size() < n && IsIdentChar(At(t, i + word.size())));
+  return n;
+}
+
+bool WordFollows(std::string_view t, std::size_t i, std::string_view word) {
+  i = NextCode(t, i);
+  return i < t.size() && t.substr(i, word.size()) == word &&
+         !(i + word.size() < t.size() && IsIdentChar(At(t, i + word.size())));
 }
 
 }  // namespace diag

@@ -22,6 +22,11 @@ bool AfterStatementKeyword(std::string_view text, std::size_t i);
 // the code before is no word.
 std::string_view WordBefore(std::string_view text, std::size_t i);
 
+// The offset of the first code at or after `i`, past blanks, line feeds
+// and comments; the text's size when none follows (or a comment runs to
+// its end).
+std::size_t NextCode(std::string_view text, std::size_t i);
+
 // Whether the code from `i` on, past blanks, line feeds and comments,
 // begins with the word `word`.
 bool WordFollows(std::string_view text, std::size_t i, std::string_view word);

@@ -5,6 +5,8 @@
 // column); offsets are 0-based byte offsets into the scanned text.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -126,6 +128,16 @@ struct ScanResult {
   };
   std::vector<ByteRange> chosen_branches;
 };
+
+// The position (line, and column in bytes, from 1) of the byte at
+// `offset`, among the scanned `lines`.
+inline Position PositionAmong(const std::vector<LineInfo>& lines, std::uint32_t offset) {
+  const auto after = std::upper_bound(lines.begin(), lines.end(), offset,
+                                      [](std::uint32_t at, const LineInfo& l) { return at < l.start; });
+  const auto number = static_cast<int>(after - lines.begin());
+  const std::uint32_t start = number > 0 ? lines[static_cast<std::size_t>(number) - 1].start : 0;
+  return Position{offset, number > 0 ? number : 1, static_cast<int>(offset - start) + 1};
+}
 
 inline bool IsOpener(char c) { return c == '(' || c == '[' || c == '{'; }
 inline char PartnerOf(char c) {
