@@ -88,14 +88,14 @@ std::optional<std::vector<LineRange>> LinesOfEdits(const std::vector<BracketEdit
   return lines;
 }
 
+}  // namespace
+
 bool HasBracketProblem(const std::vector<diag::Diagnostic>& found) {
   return std::any_of(found.begin(), found.end(), [](const diag::Diagnostic& d) {
     return d.kind == diag::DiagnosticKind::kUnmatchedCloser || d.kind == diag::DiagnosticKind::kWrongCloser ||
            d.kind == diag::DiagnosticKind::kNeverClosed;
   });
 }
-
-}  // namespace
 
 Repair RepairBetween(std::string_view broken, std::string_view repaired, int max_edits) {
   const diag::ScanResult broken_scan = ScanEveryBracket(broken);
@@ -135,21 +135,24 @@ std::vector<RealMistake> FindRealMistakes(const std::vector<Submission>& submiss
   std::vector<RealMistake> found;
   for (std::size_t i = 0; i < submissions.size(); ++i) {
     if (!HasBracketProblem(diag::Diagnose(submissions[i].text))) continue;
-    RealMistake m;
-    m.broken = &submissions[i];
-    if (i + 1 < submissions.size() && SameStudentAndExercise(submissions[i], submissions[i + 1])) {
-      m.repaired = &submissions[i + 1];
-    }
-    if (m.repaired == nullptr) {
-      m.repair.reason = "no later submission";
-    } else if (!diag::Diagnose(m.repaired->text).empty()) {
-      m.repair.reason = "the next submission does not balance either";
-    } else {
-      m.repair = RepairBetween(m.broken->text, m.repaired->text, max_edits);
-    }
-    found.push_back(std::move(m));
+    const bool next = i + 1 < submissions.size() && SameStudentAndExercise(submissions[i], submissions[i + 1]);
+    found.push_back(MistakeOf(submissions[i], next ? &submissions[i + 1] : nullptr, max_edits));
   }
   return found;
+}
+
+RealMistake MistakeOf(const Submission& broken, const Submission* repaired, int max_edits) {
+  RealMistake m;
+  m.broken = &broken;
+  m.repaired = repaired;
+  if (m.repaired == nullptr) {
+    m.repair.reason = "no later submission";
+  } else if (!diag::Diagnose(m.repaired->text).empty()) {
+    m.repair.reason = "the next submission does not balance either";
+  } else {
+    m.repair = RepairBetween(m.broken->text, m.repaired->text, max_edits);
+  }
+  return m;
 }
 
 }  // namespace accuracy

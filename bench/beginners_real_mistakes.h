@@ -25,6 +25,7 @@
 
 #include "bench/accuracy_fix_lines.h"
 #include "bench/beginners_corpus.h"
+#include "diagnostics/diagnostic.h"
 
 namespace accuracy {
 
@@ -43,6 +44,13 @@ struct RealMistake {
   const Submission* repaired = nullptr;  // nullptr: no later submission
   Repair repair;                         // kept when repair.clear
 };
+
+// Whether `found` (the diagnostics of a text) names a bracket problem.
+bool HasBracketProblem(const std::vector<diag::Diagnostic>& found);
+
+// `broken`, a text with a bracket problem, with `repaired` (nullptr: none)
+// and the repair between them when the repaired text balances.
+RealMistake MistakeOf(const Submission& broken, const Submission* repaired, int max_edits);
 
 // Every submission of `submissions` (LoadSubmissions' order) with a bracket
 // problem, each with the student's next submission and its repair.

@@ -15,13 +15,14 @@
 // and clang compile on their own, the line of the compilers' first error
 // beside ours, by the same rule. Then the beginners' programs, apart: the
 // submissions of C-Pack-IPAs (beginners_accuracy.h) and the DeepFix set's
-// programs that fail to compile (deepfix_accuracy.h).
+// programs that fail to compile (deepfix_accuracy.h) and the TRACER set's
+// programs beside the versions that compiled (tracer_accuracy.h).
 //
 //   kestrine-accuracy [--corpus DIR] [--seed N] [--per-kind N] [--per-place N]
 //                     [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME] [--flagged]
 //                     [--beginners DIR] [--beginners-only] [--no-beginners]
 //                     [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]
-//                     [--deepfix FILE] [--deepfix-labels FILE] [--dev-misses]
+//                     [--deepfix FILE] [--deepfix-labels FILE] [--tracer FILE] [--dev-misses]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +33,7 @@
 
 #include "bench/beginners_accuracy.h"
 #include "bench/deepfix_accuracy.h"
+#include "bench/tracer_accuracy.h"
 #include "bench/diagnostics_accuracy_compilers.h"
 #include "bench/diagnostics_accuracy_corpus.h"
 #include "bench/diagnostics_accuracy_score.h"
@@ -56,6 +58,7 @@ struct Options {
   bool beginners = true;      // the beginners' programs
   accuracy::BeginnersOptions beginner;
   accuracy::DeepFixOptions deepfix;
+  accuracy::TracerOptions tracer;
 };
 
 constexpr int kKinds = sizeof accuracy::kEditKinds / sizeof accuracy::kEditKinds[0];
@@ -266,7 +269,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--beginners-labels" && has_value) o->beginner.labels = argv[++i];
     else if (arg == "--deepfix" && has_value) o->deepfix.file = argv[++i];
     else if (arg == "--deepfix-labels" && has_value) o->deepfix.labels = argv[++i];
-    else if (arg == "--dev-misses") o->deepfix.list_dev_misses = true;
+    else if (arg == "--tracer" && has_value) o->tracer.file = argv[++i];
+    else if (arg == "--dev-misses") o->deepfix.list_dev_misses = o->tracer.list_dev_misses = true;
     else return false;
   }
   return true;
@@ -292,13 +296,14 @@ int main(int argc, char** argv) {
                  "                         [--compiler-sample N] [--no-compilers] [--misses N] [--only NAME]\n"
                  "                         [--flagged] [--beginners DIR] [--beginners-only] [--no-beginners]\n"
                  "                         [--beginners-per-kind N] [--beginners-pool N] [--beginners-labels FILE]\n"
-                 "                         [--deepfix FILE] [--deepfix-labels FILE] [--dev-misses]\n");
+                 "                         [--deepfix FILE] [--deepfix-labels FILE] [--tracer FILE] [--dev-misses]\n");
     return 2;
   }
   options.beginner.seed = options.seed;
   if (!options.professional) {
     accuracy::RunBeginners(options.beginner);
     accuracy::RunDeepFix(options.deepfix);
+    accuracy::RunTracer(options.tracer);
     return 0;
   }
   const std::vector<accuracy::CodeBase> bases = accuracy::ReadManifest(options.corpus);
@@ -351,6 +356,7 @@ int main(int argc, char** argv) {
   if (options.beginners) {
     accuracy::RunBeginners(options.beginner);
     accuracy::RunDeepFix(options.deepfix);
+    accuracy::RunTracer(options.tracer);
   }
   if (options.compilers) CompareWithCompilers(corpora, options);
   return 0;
