@@ -175,7 +175,66 @@ INSTANTIATE_TEST_SUITE_P(
              "          len = 0;\n"
              "        }\n"
              "    }\n",
-             {"2:1 never-closed { -> 14:6 high"}}),
+             {"2:1 never-closed { -> 14:6 high"}},
+        // main closed too early: its return stands after the '}'. A '{'
+        // after that '}' would open a block at file scope, which C has
+        // not: the '}' is one too many.
+        Case{"FunctionClosedBeforeItsReturn",
+             "int main()\n"
+             "{\n"
+             "int a;\n"
+             "if(a)\n"
+             "{a=1;}\n"
+             "if(a)\n"
+             "{a=2;}\n"
+             "}\n"
+             "    return 0;\n"
+             "}\n",
+             {"8:1 unmatched } extra medium"}},
+        // ... but a '}' after the function's own is still the one too many.
+        Case{"ExtraBraceAfterTheFunction",
+             "int main()\n"
+             "{\n"
+             "    int a = 0;\n"
+             "    if (a > 0)\n"
+             "        a = 1;\n"
+             "    else\n"
+             "        a = 2;\n"
+             "    return 0;\n"
+             "}\n"
+             "}\n",
+             {"10:1 unmatched } extra high"}},
+        // The '}' a column left of the if's line closes the if's body, the
+        // next the loop's: the '{' went after the if's head. One pair at the
+        // body's indentation ("}" under "if") is no style of indented braces.
+        Case{"OpenerAfterAnUnbracedIf",
+             "int f(int num){\n"
+             "int i;\n"
+             "     for(i=2;i<num;i++){\n"
+             "        if(num%i==0)\n"
+             "             return 0;\n"
+             "       }\n"
+             "     }\n"
+             "   return 1;\n"
+             "}\n",
+             {"6:8 unmatched } -> 4:21 medium"}},
+        // An unbraced if whose lines go on at its own indentation is no
+        // place for the '{': its block would end elsewhere.
+        Case{"NoOpenerAfterAnIfWhoseBodyIsOneLine",
+             "void f(int n){\n"
+             "    int i, j;\n"
+             "    for (i = 0; i < n; i++)\n"
+             "        for (j = 1; j <= n; j++){\n"
+             "            if (j == n)\n"
+             "            g(1);\n"
+             "            else\n"
+             "            g(2);\n"
+             "            g(3);\n"
+             "        }\n"
+             "        n++;\n"
+             "    }\n"
+             "}\n",
+             {"12:5 unmatched } -> 3:28 high"}}),
     CaseName);
 
 }  // namespace diag

@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "    return 0;\n"
              "}\n",
-             {"6:5 unmatched } -> 4:21 high"}},
+             // Medium: the '{' doubled after main's also pairs them all.
+             {"6:5 unmatched } -> 4:21 medium"}},
         // The '}' that closes the if's own block may stand before its else.
         Case{"LostCloseOfAnIfsBlockBeforeItsElse",
              "int main(void)\n"

@@ -121,6 +121,11 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
       notes.push_back({d.at, zh ? "同一行其后的 '{' 打开了这个块：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
                                 : "the '{' after it on its line opens the block: this " + bracket +
                                       " is one too many (confidence: " + sure + ")"});
+    } else if (d.kind == DiagnosticKind::kUnmatchedCloser && d.placed_by_statements) {
+      notes.push_back({d.at, zh ? "它之后还有只能写在函数里的语句：这个 " + bracket + " 过早结束了函数，是多余的（可信度：" +
+                                      sure + "）"
+                                : "statements that belong in a function follow it: this " + bracket +
+                                      " ends the function too early and is one too many (confidence: " + sure + ")"});
     } else if (by_code) {
       notes.push_back({d.at, zh ? "它前面的条件已经完整，代码也没有显示哪里缺少 '('：这个 " + bracket +
                                       " 是多余的（可信度：" + sure + "）"

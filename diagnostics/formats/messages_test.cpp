@@ -153,6 +153,16 @@ TEST(Messages, ABracketOneTooManyIsShownAtItself) {
             "medium)");
   EXPECT_EQ(NotesOf(bare, Lang::kChinese)[0].text,
             "没有语句头打开这个块，去掉它括号就都配对了：这个 '{' 是多余的（可信度：中）");
+
+  Diagnostic early = Make(DiagnosticKind::kUnmatchedCloser, '}');
+  early.one_too_many = true;
+  early.placed_by_statements = true;
+  early.confidence = Confidence::kMedium;
+  EXPECT_EQ(NotesOf(early, Lang::kEnglish)[0].text,
+            "statements that belong in a function follow it: this '}' ends the function too early and is one too "
+            "many (confidence: medium)");
+  EXPECT_EQ(NotesOf(early, Lang::kChinese)[0].text,
+            "它之后还有只能写在函数里的语句：这个 '}' 过早结束了函数，是多余的（可信度：中）");
 }
 
 TEST(Messages, ALostParenthesisIsPlacedWhereItsExpressionEnds) {

@@ -42,6 +42,9 @@ class CulpritSearch {
       AddSecondLoopCandidates(b_, &candidates);
       AddAfterReturnCandidates(b_, &candidates);
       AddBareBlockRemovals(b_, &candidates);
+    } else {
+      AddEarlyEndRemovals(b_, &candidates);
+      AddUnbracedHeadOpeners(b_, &candidates);
     }
 
     CulpritGuess guess;
@@ -70,6 +73,7 @@ class CulpritSearch {
       std::size_t best_mismatches = 0;
       std::size_t best_late = 0;
       bool best_idiom = false;
+      bool best_last_resort = false;
       std::vector<Insertion> best_trial;
       MatchResult best_match;
       int round_trials = 0;
@@ -97,9 +101,18 @@ class CulpritSearch {
         const std::size_t late = idiom_costs.late;
         const std::size_t mismatches = Mismatches(match);
         const bool idiom = candidates[i].idiom;
-        if (best == candidates.size() || std::tie(wrong, left, idioms, mismatches, late, idiom) <
-                                             std::tie(best_violations, best_problems, best_idioms, best_mismatches,
-                                                      best_late, best_idiom)) {
+        const bool last_resort = candidates[i].last_resort;
+        // A last resort is weighed only against places whose own assumed
+        // braces break C's grammar.
+        bool better = best == candidates.size();
+        if (!better && last_resort != best_last_resort) {
+          better = last_resort ? best_assumed_violations > 0 && wrong < best_violations : grammar.assumed == 0 ||
+                                                                                          wrong < best_violations;
+        } else if (!better) {
+          better = std::tie(wrong, left, idioms, mismatches, late, idiom) <
+                   std::tie(best_violations, best_problems, best_idioms, best_mismatches, best_late, best_idiom);
+        }
+        if (better) {
           best = i;
           best_violations = wrong;
           best_assumed_violations = grammar.assumed;
@@ -108,6 +121,7 @@ class CulpritSearch {
           best_mismatches = mismatches;
           best_late = late;
           best_idiom = idiom;
+          best_last_resort = last_resort;
           best_trial = std::move(trial);
           best_match = std::move(match);
         }

@@ -144,7 +144,10 @@ bool ClosersAtBody(const CulpritBasis& b) {
       ++at_body;
     }
   }
-  return at_body > at_head;
+  // One pair is no style: the pair that a lost brace shifts ("{" over a
+  // body begun without one, its '}' at the body's indentation) would make
+  // one.
+  return at_body > at_head && at_body >= 2;
 }
 
 }  // namespace

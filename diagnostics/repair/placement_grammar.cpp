@@ -224,6 +224,45 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
   return count;
 }
 
+// The assumed '{' of `insertions` that would open a block at file scope
+// right after a '}' that ends one there ("}\n  return 0;\n}" read as "} {"):
+// a block at file scope is a function's, a type's, an initializer's or a
+// linkage specification's, and none of them begins right after a '}'.
+// An empty block there stands for its '}' taken out (fix_its.h).
+std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResult& match,
+                                     const std::vector<Insertion>& insertions) {
+  std::size_t count = 0;
+  BraceWalk walk(basis, insertions);
+  int depth = 0;
+  int depth_before_open = 0;
+  for (std::size_t n = 0; n < insertions.size(); ++n) {
+    const Insertion& i = insertions[n];
+    if (i.ch != '{' || basis.CancelsDoubled(i)) continue;
+    const int partner = n < match.insertion_partner.size() ? match.insertion_partner[n] : BracketProblem::kNone;
+    if (partner != BracketProblem::kNone && !IsInsertion(partner) &&
+        NextCode(basis.text, i.at.offset) == basis.scan.brackets[static_cast<std::size_t>(partner)].at.offset) {
+      continue;
+    }
+    const std::size_t k = basis.TokenAt(static_cast<std::int64_t>(i.at.offset) - 1);
+    const auto code_before = [&](std::size_t t) {
+      return t < basis.scan.brackets.size() && basis.scan.brackets[t].ch == '}' && !basis.scan.brackets[t].in_directive;
+    };
+    std::size_t before = k;
+    if (!code_before(before)) {
+      // The '}' may stand on an earlier line, blank lines or blanks between.
+      const std::string_view t = basis.text;
+      std::size_t at = i.at.offset;
+      while (at > 0 && (t[at - 1] == ' ' || t[at - 1] == '\t' || t[at - 1] == '\n' || t[at - 1] == '\r')) --at;
+      if (at == 0 || t[at - 1] != '}') continue;
+      before = basis.TokenAt(static_cast<std::int64_t>(at) - 1);
+      if (!code_before(before)) continue;
+    }
+    walk.To(i.at.offset, [&](std::size_t) { depth_before_open = depth++; }, [&] { depth = std::max(depth - 1, 0); });
+    if (depth_before_open == 0) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
@@ -241,6 +280,7 @@ GrammarCount GrammarViolations(const CulpritBasis& basis, const MatchResult& mat
     const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
     if (grammar.Violates(insertions[k], partner)) ++count.assumed;
   }
+  count.assumed += BlocksAfterFileScopeEnds(basis, match, insertions);
   return count;
 }
 

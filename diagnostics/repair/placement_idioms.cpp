@@ -198,4 +198,73 @@ void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>
   }
 }
 
+void AddEarlyEndRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {
+  constexpr std::size_t kMaxEnds = 4;
+  const std::vector<BracketToken>& tokens = basis.scan.brackets;
+  std::size_t k = 0;
+  int depth = 0;
+  std::size_t last_end = tokens.size();  // the last '}' that ended a block at file scope
+  std::size_t added = 0;
+  for (const Enclosed& statement : basis.facts.enclosed) {
+    if (added == kMaxEnds) return;
+    for (; k < tokens.size() && tokens[k].at.offset < statement.offset; ++k) {
+      if (tokens[k].in_directive) continue;
+      if (tokens[k].ch == '{') ++depth;
+      if (tokens[k].ch == '}' && depth > 0 && --depth == 0) last_end = k;
+    }
+    if (statement.needs != Enclosed::Needs::kFunction || depth != 0 || last_end == tokens.size()) continue;
+    const BracketToken& end = tokens[last_end];
+    if (end.first_on_line) {
+      BraceCandidate c;
+      c.insertion.ch = '{';
+      c.insertion.at = end.at;
+      c.strong = true;
+      c.idiom = true;
+      c.last_resort = true;
+      c.source_offset = statement.offset;
+      out->push_back(c);
+      ++added;
+    }
+    last_end = tokens.size();  // once per end
+  }
+}
+
+void AddUnbracedHeadOpeners(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {
+  constexpr std::size_t kMaxClosers = 4;
+  constexpr std::size_t kMaxHeads = 4;
+  constexpr int kMaxLinesBack = 200;
+  const std::vector<BracketToken>& tokens = basis.scan.brackets;
+  std::size_t closers = 0;
+  for (std::size_t k = 0; k < tokens.size() && closers < kMaxClosers; ++k) {
+    const BracketToken& u = tokens[k];
+    if (u.ch != '}' || u.in_directive || !u.first_on_line || basis.PartnerOffset(k) >= 0) continue;
+    ++closers;
+    std::size_t heads = 0;
+    const int stop = std::max(0, u.at.line - 1 - kMaxLinesBack);
+    for (int line = u.at.line - 2; line >= stop && heads < kMaxHeads; --line) {  // 0-based
+      const LineInfo& info = basis.scan.lines[static_cast<std::size_t>(line)];
+      if (info.first_code < 0 || !basis.EndsWithHead(line)) continue;
+      const int body = basis.code_lines.NextAtMost(line, IndentIndex::kSkip - 1);  // 0-based
+      if (body < 0 || body >= u.at.line - 1 || basis.scan.lines[static_cast<std::size_t>(body)].first_byte == '{' ||
+          basis.scan.lines[static_cast<std::size_t>(body)].first_byte == '}') {
+        continue;
+      }
+      // The block's '}' is the first line back at the head's indentation.
+      const int end = basis.code_lines.NextAtMost(line, info.indent + 1);
+      if (end < 0 || end >= u.at.line || basis.scan.lines[static_cast<std::size_t>(end)].first_byte != '}' ||
+          basis.scan.lines[static_cast<std::size_t>(end)].indent < info.indent - 1) {
+        continue;
+      }
+      BraceCandidate c;
+      c.insertion.ch = '{';
+      c.insertion.at = basis.At(static_cast<std::uint32_t>(info.last_code + 1), line + 1);
+      c.strong = true;
+      c.idiom = true;
+      c.source_offset = u.at.offset;
+      out->push_back(c);
+      ++heads;
+    }
+  }
+}
+
 }  // namespace diag

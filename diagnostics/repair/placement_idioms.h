@@ -62,4 +62,17 @@ void AddBareBlockRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>
 // a few.
 void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
 
+// A '{' right before each '}' (a few) that ends a block at file scope, as
+// the plain nesting pairs the braces, when a statement that needs a
+// function follows it there ("}\n    return 0;\n}"): the function ended too
+// early, and that '}', alone on its line, is one too many (fix_its.h reads
+// the empty block so).
+void AddEarlyEndRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
+
+// A '{' at the end of each statement head (a few) whose body is not a
+// block, above a '}' that begins its line and that the plain nesting pairs
+// with nothing (the first few such): a beginner's "if (c)" over the body
+// that the '}' below was meant to close.
+void AddUnbracedHeadOpeners(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
+
 }  // namespace diag
