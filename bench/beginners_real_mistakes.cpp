@@ -88,6 +88,66 @@ std::optional<std::vector<LineRange>> LinesOfEdits(const std::vector<BracketEdit
   return lines;
 }
 
+// `edits` with each deletion moved, within the run of equal brackets it
+// stands in (taking out any of them leaves the same brackets), to the one
+// bracket of the run on a line of `broken` that the student changed, as the
+// line diff of the two texts' code tells; a deletion whose run has no such
+// bracket, or several, stays where it was.
+// *all_placed says whether every edit is a deletion the lines placed so.
+std::vector<BracketEdit> DeletionsOnChangedLines(std::vector<BracketEdit> edits, const diag::ScanResult& broken_scan,
+                                                 std::string_view broken, std::string_view repaired,
+                                                 bool* all_placed) {
+  *all_placed = true;
+  const std::vector<std::string> broken_lines = CodeLines(broken, {});
+  const std::vector<int> paired = PairLines(broken_lines, CodeLines(repaired, {}));
+  std::set<int> kept(paired.begin(), paired.end());
+  const auto changed = [&](std::size_t k) {
+    const int line = broken_scan.every_bracket[k].at.line;
+    return !broken_lines[static_cast<std::size_t>(line - 1)].empty() && kept.count(line) == 0;
+  };
+  const std::vector<diag::PlacedBracket>& from = broken_scan.every_bracket;
+  for (BracketEdit& e : edits) {
+    if (e.op != BracketEdit::Op::kDelete) {
+      *all_placed = false;
+      continue;
+    }
+    std::size_t first = e.from_index;
+    std::size_t last = e.from_index;
+    while (first > 0 && from[first - 1].ch == e.bracket) --first;
+    while (last + 1 < from.size() && from[last + 1].ch == e.bracket) ++last;
+    std::size_t found = from.size();
+    int count = 0;
+    for (std::size_t k = first; k <= last; ++k) {
+      if (changed(k)) {
+        found = k;
+        ++count;
+      }
+    }
+    // Two equal lines with no code between: the line diff chose one of
+    // them at random.
+    const int line = from[found].at.line;
+    const auto same_next_to = [&](std::size_t k) {
+      const int other = from[k].at.line;
+      if (other == line || broken_lines[static_cast<std::size_t>(other - 1)] != broken_lines[static_cast<std::size_t>(line - 1)]) {
+        return false;
+      }
+      for (int l = std::min(line, other) + 1; l < std::max(line, other); ++l) {
+        if (!broken_lines[static_cast<std::size_t>(l - 1)].empty()) return false;
+      }
+      return true;
+    };
+    bool doubtful = false;
+    for (std::size_t k = first; count == 1 && k <= last; ++k) doubtful = doubtful || same_next_to(k);
+    if (count != 1 || doubtful) {
+      *all_placed = false;
+      continue;
+    }
+    e.to_index = e.to_index + found - e.from_index;
+    e.from_index = found;
+  }
+  return edits;
+}
+
 }  // namespace
 
 bool HasBracketProblem(const std::vector<diag::Diagnostic>& found) {
@@ -116,6 +176,16 @@ Repair RepairBetween(std::string_view broken, std::string_view repaired, int max
   // Of the shortest scripts leaning either way, those the texts bear out
   // must agree.
   const std::vector<BracketEdit> latest = ShortestBracketEdits(from, r.repaired_brackets, Leaning::kLatest);
+  // The line diff may tell which of a run of equal brackets was taken out.
+  bool all_placed = false;
+  const std::vector<BracketEdit> guided = DeletionsOnChangedLines(earliest, broken_scan, broken, repaired, &all_placed);
+  if (all_placed) {
+    if (const auto lines = LinesOfEdits(guided, broken_scan, broken, repaired_scan, repaired)) {
+      r.clear = true;
+      r.fix_lines = *lines;
+      return r;
+    }
+  }
   const auto lines_early = LinesOfEdits(earliest, broken_scan, broken, repaired_scan, repaired);
   const auto lines_late = LinesOfEdits(latest, broken_scan, broken, repaired_scan, repaired);
   if (!lines_early && !lines_late) {

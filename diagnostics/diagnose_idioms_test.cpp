@@ -234,7 +234,33 @@ INSTANTIATE_TEST_SUITE_P(
              "        n++;\n"
              "    }\n"
              "}\n",
-             {"12:5 unmatched } -> 3:28 high"}}),
+             {"12:5 unmatched } -> 3:28 high"}},
+        // A block that no head begins, closed right after its own line,
+        // scopes nothing: its '{' is one too many.
+        Case{"OneLineBareBlockIsABraceTooMany",
+             "int main()\n"
+             "{\n"
+             "    int a;\n"
+             "    scanf(\"%d\",&a);\n"
+             "    {printf(\"x %d\",a);\n"
+             "    while (a>0){\n"
+             "    a=a/10;\n"
+             "    }\n"
+             "    return 0;\n"
+             "}\n",
+             {"5:5 never-closed { extra medium"}},
+        // No '{' stands between if and its '('.
+        Case{"BraceBetweenIfAndItsParenthesis",
+             "int main(){\n"
+             "    int i,N;\n"
+             "    if{(N>0){\n"
+             "    for(i=1;i>N;i++){\n"
+             "    N--;\n"
+             "    }\n"
+             "    }\n"
+             "    return 0;\n"
+             "}\n",
+             {"3:7 never-closed { extra medium"}}),
     CaseName);
 
 }  // namespace diag

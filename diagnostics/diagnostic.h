@@ -45,6 +45,9 @@ struct Diagnostic {
   // Of a '{' one too many: no head begins its block, and the braces pair
   // without it (the guess closed it right where it stands).
   bool heads_nothing = false;
+  // Of a '{' one too many: it stands between a statement's keyword and its
+  // '(' ("if{(n>0){").
+  bool before_heads_paren = false;
   // For a '{' never closed: the offset of the line whose indentation its
   // block's '}' takes (the line where its statement began, unless the '{'
   // begins a line); kUnknownLine when not known.

@@ -112,6 +112,11 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
       notes.push_back({d.at, zh ? "它之后直到文件末尾再没有代码：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
                                 : "no code follows it to the end of the file: this " + bracket +
                                       " is one too many (confidence: " + sure + ")"});
+    } else if (d.kind == DiagnosticKind::kNeverClosed && d.before_heads_paren) {
+      notes.push_back({d.at, zh ? "语句的关键字后面应是它的 '('，不是 " + bracket + "：这个 " + bracket + " 是多余的（可信度：" +
+                                      sure + "）"
+                                : "a statement's keyword is followed by its '(', not by a " + bracket + ": this " +
+                                      bracket + " is one too many (confidence: " + sure + ")"});
     } else if (d.kind == DiagnosticKind::kNeverClosed && d.heads_nothing) {
       notes.push_back({d.at, zh ? "没有语句头打开这个块，去掉它括号就都配对了：这个 " + bracket + " 是多余的（可信度：" +
                                       sure + "）"

@@ -154,6 +154,16 @@ TEST(Messages, ABracketOneTooManyIsShownAtItself) {
   EXPECT_EQ(NotesOf(bare, Lang::kChinese)[0].text,
             "没有语句头打开这个块，去掉它括号就都配对了：这个 '{' 是多余的（可信度：中）");
 
+  Diagnostic keyword = Make(DiagnosticKind::kNeverClosed, '{');
+  keyword.one_too_many = true;
+  keyword.before_heads_paren = true;
+  keyword.confidence = Confidence::kMedium;
+  EXPECT_EQ(NotesOf(keyword, Lang::kEnglish)[0].text,
+            "a statement's keyword is followed by its '(', not by a '{': this '{' is one too many (confidence: "
+            "medium)");
+  EXPECT_EQ(NotesOf(keyword, Lang::kChinese)[0].text,
+            "语句的关键字后面应是它的 '('，不是 '{'：这个 '{' 是多余的（可信度：中）");
+
   Diagnostic early = Make(DiagnosticKind::kUnmatchedCloser, '}');
   early.one_too_many = true;
   early.placed_by_statements = true;

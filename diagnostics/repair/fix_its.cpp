@@ -229,7 +229,9 @@ void ChooseRepair(Diagnostic* d, std::string_view text) {
   // for one too many (placement_idioms.h).
   if (hint == at + 1) {
     MakeOneTooMany(d);
-    d->heads_nothing = true;
+    const std::string_view word = WordBefore(text, at);
+    d->before_heads_paren = word == "if" || word == "for" || word == "while" || word == "switch";
+    d->heads_nothing = !d->before_heads_paren;
     return;
   }
   // A '}' put on a blank line above the guess's line: the guess names it.

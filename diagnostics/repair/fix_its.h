@@ -31,7 +31,8 @@
 //    the first of two braces in a row on a line
 //    ("{ {"), a '{' that no code follows to the end of the text
 //    (d.encloses_nothing), a '{' that the guess closed right after itself,
-//    one that no head begins (d.heads_nothing), and a ')' after a statement head's whole condition where
+//    one that no head begins (d.heads_nothing) or that stands between a
+//    statement's keyword and its '(' (d.before_heads_paren), and a ')' after a statement head's whole condition where
 //    nothing shows a '(' lost ("if (a > 0)) {", as the guess for
 //    parentheses finds it): it is removed, with its line when it stands
 //    alone, and shown at that bracket;

@@ -228,7 +228,8 @@ std::size_t ElsesWithoutIf(const CulpritBasis& basis, const MatchResult& match,
 // right after a '}' that ends one there ("}\n  return 0;\n}" read as "} {"):
 // a block at file scope is a function's, a type's, an initializer's or a
 // linkage specification's, and none of them begins right after a '}'.
-// An empty block there stands for its '}' taken out (fix_its.h).
+// An empty block there, or one around its '}''s own line, stands for that
+// '}' taken out (fix_its.h).
 std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResult& match,
                                      const std::vector<Insertion>& insertions) {
   std::size_t count = 0;
@@ -239,9 +240,9 @@ std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResul
     const Insertion& i = insertions[n];
     if (i.ch != '{' || basis.CancelsDoubled(i)) continue;
     const int partner = n < match.insertion_partner.size() ? match.insertion_partner[n] : BracketProblem::kNone;
-    if (partner != BracketProblem::kNone && !IsInsertion(partner) &&
-        NextCode(basis.text, i.at.offset) == basis.scan.brackets[static_cast<std::size_t>(partner)].at.offset) {
-      continue;
+    if (partner != BracketProblem::kNone && !IsInsertion(partner)) {
+      const BracketToken& close = basis.scan.brackets[static_cast<std::size_t>(partner)];
+      if (NextCode(basis.text, i.at.offset) == close.at.offset || close.at.line == i.at.line) continue;
     }
     const std::size_t k = basis.TokenAt(static_cast<std::int64_t>(i.at.offset) - 1);
     const auto code_before = [&](std::size_t t) {
@@ -265,6 +266,30 @@ std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResul
 
 }  // namespace
 
+bool BeforeAHeadsParenthesis(const CulpritBasis& basis, const BracketToken& t) {
+  if (t.ch != '{' || t.in_directive) return false;
+  const std::string_view word = WordBefore(basis.text, t.at.offset);
+  return word == "if" || word == "for" || word == "while" || word == "switch";
+}
+
+namespace {
+
+// The '{' that stand between a statement's keyword and its '(' ("if{(n>0){"),
+// unless an assumed '}' right after one takes it out.
+std::size_t BracesBeforeAHeadsParenthesis(const CulpritBasis& basis, const std::vector<Insertion>& insertions) {
+  std::size_t count = 0;
+  for (const BracketToken& t : basis.scan.brackets) {
+    if (!BeforeAHeadsParenthesis(basis, t)) continue;
+    const bool taken_out = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
+      return i.ch == '}' && i.at.offset == t.at.offset + 1;
+    });
+    if (!taken_out) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis) {
   std::vector<std::uint32_t> where;
   ElsesWithoutIf(basis, basis.base, {}, &where);
@@ -275,7 +300,8 @@ GrammarCount GrammarViolations(const CulpritBasis& basis, const MatchResult& mat
                                const std::vector<Insertion>& insertions) {
   const PlacementGrammar grammar(basis, match);
   GrammarCount count;
-  count.text = StatementsOutsideTheirBlocks(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions);
+  count.text = StatementsOutsideTheirBlocks(basis, match, insertions) + ElsesWithoutIf(basis, match, insertions) +
+               BracesBeforeAHeadsParenthesis(basis, insertions);
   for (std::size_t k = 0; k < insertions.size(); ++k) {
     const int partner = k < match.insertion_partner.size() ? match.insertion_partner[k] : BracketProblem::kNone;
     if (grammar.Violates(insertions[k], partner)) ++count.assumed;

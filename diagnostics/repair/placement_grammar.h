@@ -17,7 +17,9 @@
 //    an if, a loop or a return a function's body (statement_facts.h): a
 //    '}' that closes that block before it is wrong;
 //  - so does every else an if before it: a real '}' before an else must
-//    close an if's block too, and a statement before it be an if's.
+//    close an if's block too, and a statement before it be an if's;
+//  - an if, for, while or switch is followed by its '(': a '{' between
+//    them is one too many.
 // An initializer's braces hold no statements, and only the doubling rule
 // does not apply to them either.
 //
@@ -41,6 +43,10 @@ namespace diag {
 // for any other brace (a function's, a type's, an initializer's, a block of
 // its own).
 std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k);
+
+// Whether `t` is a '{' typed between a statement's keyword and its '('
+// ("if{(n>0){"): one too many wherever the braces pair.
+bool BeforeAHeadsParenthesis(const CulpritBasis& basis, const BracketToken& t);
 
 // The offsets of the elses that follow no if as the plain nesting pairs
 // the braces, in text order.

@@ -129,13 +129,30 @@ std::size_t OpenBlocksCost(const CulpritBasis& basis, const std::vector<Insertio
   return cost;
 }
 
+// Whether the assumed '}' `close` ends a block that no head begins right
+// after the code of the '{''s own line ("{printf(...);" over the rest of
+// main): a block of one line scopes nothing, and nobody loses the '}' of
+// one; its '{' was typed too many.
+bool EndsABareBlockAfterItsLine(const CulpritBasis& basis, const Insertion& close, int partner) {
+  if (close.ch != '}' || partner == BracketProblem::kNone || IsInsertion(partner)) return false;
+  const BracketToken& open = basis.scan.brackets[static_cast<std::size_t>(partner)];
+  if (!basis.BeginsBareBlock(open) || close.at.line <= open.at.line) return false;
+  const LineInfo& line = basis.Line(open.at.line);
+  if (line.last_code <= static_cast<std::int64_t>(open.at.offset)) return false;
+  const int before = basis.last_code_line[static_cast<std::size_t>(close.at.line - 2)];  // 0-based
+  return before + 1 == open.at.line;
+}
+
 }  // namespace
 
 IdiomCosts IdiomCost(const CulpritBasis& basis, const MatchResult& match, const std::vector<Insertion>& insertions) {
   std::size_t empty = 0;
   std::size_t late = 0;
   for (std::size_t n = 0; n < insertions.size() && n < match.insertion_partner.size(); ++n) {
-    if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n])) ++empty;
+    if (EndsAnEmptyBlock(basis, insertions[n], match.insertion_partner[n]) ||
+        EndsABareBlockAfterItsLine(basis, insertions[n], match.insertion_partner[n])) {
+      ++empty;
+    }
     if (EndsABareBlockWithItsOwner(basis, insertions[n], match.insertion_partner[n])) ++late;
   }
   for (const DeadAfterReturn& d : basis.facts.dead) {
@@ -196,6 +213,15 @@ void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>
   for (std::size_t i = 0; i < elses.size() && i < kMaxElses; ++i) {
     out->push_back(NamedCloser(basis.PositionOf(elses[i]), elses[i]));
   }
+  // A '}' right after a '{' before a head's '(': that '{' taken out.
+  constexpr std::size_t kMaxHeads = 4;
+  std::size_t heads = 0;
+  for (std::size_t k = 0; k < basis.scan.brackets.size() && heads < kMaxHeads; ++k) {
+    const BracketToken& t = basis.scan.brackets[k];
+    if (!BeforeAHeadsParenthesis(basis, t)) continue;
+    out->push_back(NamedCloser(basis.At(t.at.offset + 1, t.at.line), t.at.offset));
+    ++heads;
+  }
 }
 
 void AddEarlyEndRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>* out) {
@@ -243,7 +269,7 @@ void AddUnbracedHeadOpeners(const CulpritBasis& basis, std::vector<BraceCandidat
     const int stop = std::max(0, u.at.line - 1 - kMaxLinesBack);
     for (int line = u.at.line - 2; line >= stop && heads < kMaxHeads; --line) {  // 0-based
       const LineInfo& info = basis.scan.lines[static_cast<std::size_t>(line)];
-      if (info.first_code < 0 || !basis.EndsWithHead(line)) continue;
+      if ((info.kind != LineStart::kCode && info.kind != LineStart::kCloseBrace) || !basis.EndsWithHead(line)) continue;
       const int body = basis.code_lines.NextAtMost(line, IndentIndex::kSkip - 1);  // 0-based
       if (body < 0 || body >= u.at.line - 1 || basis.scan.lines[static_cast<std::size_t>(body)].first_byte == '{' ||
           basis.scan.lines[static_cast<std::size_t>(body)].first_byte == '}') {

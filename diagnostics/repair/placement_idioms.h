@@ -58,8 +58,9 @@ void AddSecondLoopCandidates(const CulpritBasis& basis, std::vector<BraceCandida
 void AddBareBlockRemovals(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
 
 // Candidates C's grammar names: a '}' right before each else that follows
-// no if as the plain nesting pairs the braces (placement_grammar.h), at most
-// a few.
+// no if as the plain nesting pairs the braces (placement_grammar.h), and
+// right after each '{' between a statement's keyword and its '(' (that '{'
+// taken out), at most a few of each.
 void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>* out);
 
 // A '{' right before each '}' (a few) that ends a block at file scope, as
