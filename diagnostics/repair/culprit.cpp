@@ -61,7 +61,9 @@ class CulpritSearch {
     // balances, by shifting every pair up to it, but pairs braces at
     // different indentations), then the fewest of the idioms weighed after
     // the indentation; the indentation's own candidate before an idiom's at
-    // the same place. How sure the guess is: guess_confidence.h.
+    // the same place. A last resort (the '}' that ended a function too
+    // early, taken out) is taken only over places whose own assumed braces
+    // C rules out. How sure the guess is: guess_confidence.h.
     std::vector<bool> taken(candidates.size(), false);
     int trials = 0;
     std::size_t violations = 0;

@@ -22,7 +22,7 @@ struct BraceCandidate {
   bool doubled = false;            // the second of two braces in a row
   bool always_tried = false;       // tried beyond the nearest kMaxTrials too
   bool idiom = false;              // a beginner's idiom points here, not the indentation
-  bool last_resort = false;        // taken only where every other place breaks C's grammar
+  bool last_resort = false;        // taken only over places whose assumed braces break C's grammar
   std::int64_t source_offset = 0;  // of the bracket that suggested it
 };
 

@@ -13,6 +13,9 @@
 //    head of an if, for, while or switch, an else or a do that would then
 //    have no statement;
 //  - a '{' right after another '{' of a statement doubles it ("{ {");
+//  - a '{' right after a '}' that ends a block at file scope opens nothing
+//    C has there (a function's, a type's, an initializer's or a linkage
+//    specification's block), unless it only stands for that '}' taken out;
 //  - a "continue;" needs a loop around it, a "break;" a loop or a switch,
 //    an if, a loop or a return a function's body (statement_facts.h): a
 //    '}' that closes that block before it is wrong;
