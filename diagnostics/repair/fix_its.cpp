@@ -229,8 +229,7 @@ void ChooseRepair(Diagnostic* d, std::string_view text) {
   // for one too many (placement_idioms.h).
   if (hint == at + 1) {
     MakeOneTooMany(d);
-    const std::string_view word = WordBefore(text, at);
-    d->before_heads_paren = word == "if" || word == "for" || word == "while" || word == "switch";
+    d->before_heads_paren = AfterStatementKeyword(text, at);
     d->heads_nothing = !d->before_heads_paren;
     return;
   }

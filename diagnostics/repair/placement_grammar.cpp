@@ -267,9 +267,7 @@ std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResul
 }  // namespace
 
 bool BeforeAHeadsParenthesis(const CulpritBasis& basis, const BracketToken& t) {
-  if (t.ch != '{' || t.in_directive) return false;
-  const std::string_view word = WordBefore(basis.text, t.at.offset);
-  return word == "if" || word == "for" || word == "while" || word == "switch";
+  return t.ch == '{' && !t.in_directive && AfterStatementKeyword(basis.text, t.at.offset);
 }
 
 namespace {

@@ -15,7 +15,8 @@ inline bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' &
 bool IsLabelAt(std::string_view text, std::size_t i);
 
 // Whether the word just before `i` (blanks between) is if, for, while or
-// switch: a '(' at `i` then holds a statement head's condition.
+// switch: a '(' at `i` then holds a statement head's condition (and a '{' there
+// is one too many).
 bool AfterStatementKeyword(std::string_view text, std::size_t i);
 
 // The word that ends just before `i`, past blanks on its line; empty when
