@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "diagnostics/repair/culprit.h"
 
 #include <string_view>
@@ -106,7 +104,6 @@ class CulpritSearch {
         const std::size_t mismatches = Mismatches(match);
         const bool idiom = candidates[i].idiom;
         const bool last_resort = candidates[i].last_resort;
-        if (std::getenv("KDEBUG")) std::fprintf(stderr, "trial %c at %d:%d wrong %zu(assumed %zu) left %zu idioms %zu mism %zu late %zu idiom %d lr %d\n", candidates[i].insertion.ch, candidates[i].insertion.at.line, candidates[i].insertion.at.column, wrong, grammar.assumed, left, idioms, mismatches, late, idiom, last_resort);
         // A last resort is weighed only against places whose own assumed
         // braces break C's grammar.
         bool better = best == candidates.size();
