@@ -165,6 +165,10 @@ CulpritBasis::CulpritBasis(const ScanResult& scan, const MatchResult& base, std:
       next_code_line(NextCodeLines(scan)) {
   closers_at_body = ClosersAtBody(*this);
   facts = FindStatementFacts(scan, base, text);
+  for (std::size_t k = 0; k < scan.brackets.size(); ++k) {
+    const BracketToken& t = scan.brackets[k];
+    if (t.ch == '{' && !t.in_directive && AfterStatementKeyword(text, t.at.offset)) braces_before_paren.push_back(k);
+  }
 }
 
 int CulpritBasis::BodyIndent(const BracketToken& open, int close_line) const {

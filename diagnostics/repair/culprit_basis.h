@@ -85,6 +85,9 @@ struct CulpritBasis {
   bool closers_at_body = false;
   // The jumps and main's final return (statement_facts.h).
   StatementFacts facts;
+  // The '{' tokens between a statement's keyword and its '(' ("if{(n>0){"),
+  // in text order: one too many wherever the braces pair.
+  std::vector<std::size_t> braces_before_paren;
 
   // The indentation at which the '}' of the block opened by `open` stands
   // in this text's style, for a '}' that begins line `close_line` (from 1):

@@ -266,18 +266,14 @@ std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResul
 
 }  // namespace
 
-bool BeforeAHeadsParenthesis(const CulpritBasis& basis, const BracketToken& t) {
-  return t.ch == '{' && !t.in_directive && AfterStatementKeyword(basis.text, t.at.offset);
-}
-
 namespace {
 
 // The '{' that stand between a statement's keyword and its '(' ("if{(n>0){"),
 // unless an assumed '}' right after one takes it out.
 std::size_t BracesBeforeAHeadsParenthesis(const CulpritBasis& basis, const std::vector<Insertion>& insertions) {
   std::size_t count = 0;
-  for (const BracketToken& t : basis.scan.brackets) {
-    if (!BeforeAHeadsParenthesis(basis, t)) continue;
+  for (const std::size_t k : basis.braces_before_paren) {
+    const BracketToken& t = basis.scan.brackets[k];
     const bool taken_out = std::any_of(insertions.begin(), insertions.end(), [&](const Insertion& i) {
       return i.ch == '}' && i.at.offset == t.at.offset + 1;
     });

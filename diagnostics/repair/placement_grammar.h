@@ -47,10 +47,6 @@ namespace diag {
 // its own).
 std::string_view BlockHead(const CulpritBasis& basis, const MatchResult& match, std::size_t k);
 
-// Whether `t` is a '{' typed between a statement's keyword and its '('
-// ("if{(n>0){"): one too many wherever the braces pair.
-bool BeforeAHeadsParenthesis(const CulpritBasis& basis, const BracketToken& t);
-
 // The offsets of the elses that follow no if as the plain nesting pairs
 // the braces, in text order.
 std::vector<std::uint32_t> ElsesWithoutIf(const CulpritBasis& basis);

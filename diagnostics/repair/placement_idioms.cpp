@@ -216,9 +216,9 @@ void AddGrammarCandidates(const CulpritBasis& basis, std::vector<BraceCandidate>
   // A '}' right after a '{' before a head's '(': that '{' taken out.
   constexpr std::size_t kMaxHeads = 4;
   std::size_t heads = 0;
-  for (std::size_t k = 0; k < basis.scan.brackets.size() && heads < kMaxHeads; ++k) {
+  for (const std::size_t k : basis.braces_before_paren) {
+    if (heads == kMaxHeads) break;
     const BracketToken& t = basis.scan.brackets[k];
-    if (!BeforeAHeadsParenthesis(basis, t)) continue;
     out->push_back(NamedCloser(basis.At(t.at.offset + 1, t.at.line), t.at.offset));
     ++heads;
   }
