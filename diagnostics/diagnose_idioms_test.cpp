@@ -260,7 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "    return 0;\n"
              "}\n",
-             {"3:7 never-closed { extra medium"}}),
+             {"3:7 never-closed { extra medium"}},
+        // main's final return is main's last statement before the function
+        // after it, not only the text's last: the loop ends before it.
+        Case{"MainsReturnBeforeTheNextFunction",
+             "int length(char s[]);\n"
+             "int main() {\n"
+             "\tint i,c=0;\n"
+             "\tfor(i=0;i<5;i++){\n"
+             "\t    if(i==2){\n"
+             "\t      c=0;}\n"
+             "\t      if(c!=2)\n"
+             "\t        c++;\n"
+             "\t      else{\n"
+             "\t          i=i+1;}\n"
+             "\treturn 0;}\n"
+             "\n"
+             "int length(char s[]){\n"
+             "    int i=0;\n"
+             "    return i;}\n",
+             {"4:18 never-closed { -> 11:2 medium"}}),
     CaseName);
 
 }  // namespace diag

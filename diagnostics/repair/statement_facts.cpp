@@ -251,6 +251,31 @@ std::int64_t MainsBrace(const ScanResult& scan, const MatchResult& base, std::st
   return -1;
 }
 
+// Where main's body ends at the latest: the start of the line that heads
+// the first function body after main's own '{' (its head at the margin; of
+// the last main, where a program holds two), or the text's end when main is
+// the last function.
+std::size_t EndOfMain(const ScanResult& scan, const MatchResult& base, std::string_view text) {
+  bool after_main = false;
+  std::size_t end = text.size();
+  for (std::size_t k = 1; k < scan.brackets.size(); ++k) {
+    const BracketToken& t = scan.brackets[k];
+    if (t.ch != '{' || t.in_directive || t.after != ')' || scan.brackets[k - 1].ch != ')') continue;
+    const int open = base.partner[k - 1];
+    if (open == BracketProblem::kNone || IsInsertion(open)) continue;
+    const BracketToken& paren = scan.brackets[static_cast<std::size_t>(open)];
+    const LineInfo& head = scan.lines[static_cast<std::size_t>(t.statement_line - 1)];
+    if (paren.head || paren.in_parens || head.indent != 0 || head.kind != LineStart::kCode) continue;
+    if (WordBefore(text, paren.at.offset) == "main") {
+      after_main = true;
+      end = text.size();
+    } else if (after_main && end == text.size()) {
+      end = head.start;
+    }
+  }
+  return end;
+}
+
 }  // namespace
 
 StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& base, std::string_view text) {
@@ -259,8 +284,12 @@ StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& bas
   facts.elses = FindElses(scan, text);
   FindForHeads(scan, base, text, &facts);
   facts.dead = FindDeadCode(scan, text);
-  if (scan.semicolons.empty()) return facts;
-  const Position& last = scan.semicolons.back();
+  // main's last statement: the last one before the function after main.
+  const std::size_t end = EndOfMain(scan, base, text);
+  const auto past = std::lower_bound(scan.semicolons.begin(), scan.semicolons.end(), end,
+                                     [](const Position& p, std::size_t at) { return p.offset < at; });
+  if (past == scan.semicolons.begin()) return facts;
+  const Position& last = *(past - 1);
   const LineInfo& line = scan.lines[static_cast<std::size_t>(last.line - 1)];
   if (line.first_code < 0 || !line.starts_statement ||
       !WordFollows(text, static_cast<std::size_t>(line.first_code), "return")) {
@@ -275,11 +304,12 @@ StatementFacts FindStatementFacts(const ScanResult& scan, const MatchResult& bas
   bool closer = false;
   for (const BracketToken& t : scan.brackets) {
     if (t.at.offset <= last.offset || t.in_directive) continue;
+    if (t.at.offset >= end) break;
     if (t.ch != '}') return facts;
     closer = true;
   }
   if (!closer) return facts;
-  for (auto l = static_cast<std::size_t>(last.line); l < scan.lines.size(); ++l) {
+  for (auto l = static_cast<std::size_t>(last.line); l < scan.lines.size() && scan.lines[l].start < end; ++l) {
     if (scan.lines[l].kind != LineStart::kDirective && !OnlyClosers(scan, text, l)) return facts;
   }
   facts.mains_brace = MainsBrace(scan, base, text, static_cast<std::uint32_t>(line.first_code));

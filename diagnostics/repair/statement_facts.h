@@ -73,8 +73,9 @@ struct StatementFacts {
   int variables = 0;               // how many names the for heads set
   std::vector<Else> elses;  // in text order
   // main's final "return": the offset of its ';' and of its first byte,
-  // its line, and main's '{' (a bracket token), when the text ends with
-  // main's last return statement and closing braces; else -1.
+  // its line, and main's '{' (a bracket token), when main's last return
+  // statement and closing braces end the text, or stand right before the
+  // head of the first function after main; else -1.
   std::int64_t mains_return_end = -1;
   std::int64_t mains_return = -1;
   int mains_return_line = 0;
