@@ -107,41 +107,35 @@ std::vector<Note> NotesOf(const Diagnostic& d, Lang lang) {
                                       std::string(by_statement ? ", the missing " : " the missing ") + missing +
                                       " belongs here (confidence: " + sure + ")"});
   } else if (d.one_too_many) {
-    const std::string bracket = Quoted(d.bracket);
-    if (d.kind == DiagnosticKind::kNeverClosed && d.encloses_nothing) {
-      notes.push_back({d.at, zh ? "它之后直到文件末尾再没有代码：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
-                                : "no code follows it to the end of the file: this " + bracket +
-                                      " is one too many (confidence: " + sure + ")"});
-    } else if (d.kind == DiagnosticKind::kNeverClosed && d.before_heads_paren) {
-      notes.push_back({d.at, zh ? "语句的关键字后面应是它的 '('，不是 " + bracket + "：这个 " + bracket + " 是多余的（可信度：" +
-                                      sure + "）"
-                                : "a statement's keyword is followed by its '(', not by a " + bracket + ": this " +
-                                      bracket + " is one too many (confidence: " + sure + ")"});
-    } else if (d.kind == DiagnosticKind::kNeverClosed && d.heads_nothing) {
-      notes.push_back({d.at, zh ? "没有语句头打开这个块，去掉它括号就都配对了：这个 " + bracket + " 是多余的（可信度：" +
-                                      sure + "）"
-                                : "no statement heads its block, and the braces pair without it: this " + bracket +
-                                      " is one too many (confidence: " + sure + ")"});
-    } else if (d.kind == DiagnosticKind::kNeverClosed) {
-      notes.push_back({d.at, zh ? "同一行其后的 '{' 打开了这个块：这个 " + bracket + " 是多余的（可信度：" + sure + "）"
-                                : "the '{' after it on its line opens the block: this " + bracket +
-                                      " is one too many (confidence: " + sure + ")"});
+    // Why the bracket is one too many, then the same words for every reason.
+    struct Reason {
+      const char* zh;
+      const char* en;
+      const char* zh_what = "";  // what the bracket did, before "是多余的"
+      const char* en_what = "";  // ... before "is one too many"
+    };
+    Reason r{"按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码",
+             "where the indentation would place its '{', there is nothing to enclose"};
+    const bool opener = d.kind == DiagnosticKind::kNeverClosed;
+    if (opener && d.encloses_nothing) {
+      r = {"它之后直到文件末尾再没有代码", "no code follows it to the end of the file"};
+    } else if (opener && d.before_heads_paren) {
+      r = {"语句的关键字后面应是它的 '('，不是 '{'", "a statement's keyword is followed by its '(', not by a '{'"};
+    } else if (opener && d.heads_nothing) {
+      r = {"没有语句头打开这个块，去掉它括号就都配对了", "no statement heads its block, and the braces pair without it"};
+    } else if (opener) {
+      r = {"同一行其后的 '{' 打开了这个块", "the '{' after it on its line opens the block"};
     } else if (d.kind == DiagnosticKind::kUnmatchedCloser && d.placed_by_statements) {
-      notes.push_back({d.at, zh ? "它之后还有只能写在函数里的语句：这个 " + bracket + " 过早结束了函数，是多余的（可信度：" +
-                                      sure + "）"
-                                : "statements that belong in a function follow it: this " + bracket +
-                                      " ends the function too early and is one too many (confidence: " + sure + ")"});
+      r = {"它之后还有只能写在函数里的语句", "statements that belong in a function follow it", "过早结束了函数，",
+           "ends the function too early and "};
     } else if (by_code) {
-      notes.push_back({d.at, zh ? "它前面的条件已经完整，代码也没有显示哪里缺少 '('：这个 " + bracket +
-                                      " 是多余的（可信度：" + sure + "）"
-                                : "the condition before it is whole and nothing shows a '(' missing: this " +
-                                      bracket + " is one too many (confidence: " + sure + ")"});
-    } else {
-      notes.push_back({d.at, zh ? "按缩进判断，它的 '{' 该在的地方之后没有要围起来的代码：这个 " + bracket +
-                                      " 是多余的（可信度：" + sure + "）"
-                                : "where the indentation would place its '{', there is nothing to enclose: this " +
-                                      bracket + " is one too many (confidence: " + sure + ")"});
+      r = {"它前面的条件已经完整，代码也没有显示哪里缺少 '('",
+           "the condition before it is whole and nothing shows a '(' missing"};
     }
+    const std::string bracket = Quoted(d.bracket);
+    notes.push_back({d.at, zh ? r.zh + std::string("：这个 ") + bracket + " " + r.zh_what + "是多余的（可信度：" + sure + "）"
+                              : r.en + std::string(": this ") + bracket + " " + r.en_what +
+                                    "is one too many (confidence: " + sure + ")"});
   } else if (d.confidence != Confidence::kNone) {
     notes.push_back({d.at, zh ? "缩进给不出更好的判断，这是按嵌套得出的结果（可信度：" + sure + "）"
                               : "the indentation gives no better guess than plain nesting (confidence: " + sure +
