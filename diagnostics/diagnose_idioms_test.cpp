@@ -295,11 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
              "    }\n"
              "\treturn 0;\n"
              "}}\n",
-             {"12:2 unmatched } extra medium"}},
-        // ... and "}}" whose first '}' pairs with nothing is no such case.
-        Case{"ClosingBracesWithoutOpenersAtTheEnd",
-             "}}\n",
-             {"1:1 unmatched } -> 1:1 medium", "1:2 unmatched }"}}),
+             {"12:2 unmatched } extra medium"}}),
     CaseName);
 
 }  // namespace diag

@@ -95,7 +95,7 @@ class LostOpeners {
     // At the margin, the first '}' ending a function's body.
     if (!before.first_on_line || b_.Line(u.at.line).indent != 0) return;
     const int open = b_.base.partner[i - 1];
-    if (open == BracketProblem::kNone || IsInsertion(open) || open < 1) return;
+    if (open < 1 || IsInsertion(open)) return;
     const BracketToken& body = b_.scan.brackets[static_cast<std::size_t>(open)];
     const BracketToken& paren = b_.scan.brackets[static_cast<std::size_t>(open) - 1];
     if (body.after != ')' || paren.ch != ')' || b_.Line(body.statement_line).indent != 0) return;
