@@ -279,23 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
              "int length(char s[]){\n"
              "    int i=0;\n"
              "    return i;}\n",
-             {"4:18 never-closed { -> 11:2 medium"}},
-        // "}}" at the margin after main's last statement: the second '}'
-        // was typed twice.
-        Case{"ClosingBraceTypedTwiceAtTheEnd",
-             "int main(){\n"
-             "int i;\n"
-             "for(i=0;i<3;i++){\n"
-             "    for(;;){\n"
-             "    if(i){\n"
-             "        break;\n"
-             "    }}\n"
-             "        if(i) {\n"
-             "            i++;}\n"
-             "    }\n"
-             "\treturn 0;\n"
-             "}}\n",
-             {"12:2 unmatched } extra medium"}}),
+             {"4:18 never-closed { -> 11:2 medium"}}),
     CaseName);
 
 }  // namespace diag

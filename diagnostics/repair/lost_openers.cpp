@@ -42,7 +42,6 @@ class LostOpeners {
           AddAtTextStart(u, &out);
         }
         AddLostStatementExpressionOpener(i, &out);
-        AddInsideDoubledCloser(i, &out);
         rows_.Add(i, &out);
         AddBeforeLastItem(i, &out);  // after a row's own guess: a row begins before its items
         continue;
@@ -82,33 +81,6 @@ class LostOpeners {
       unique.push_back(c);
     }
     return unique;
-  }
-
-  // "}}" alone at the margin that ends the text's code, its first '}' a
-  // function's, its second paired with nothing: a '}' typed twice (a '{'
-  // between the two stands for the second taken out, fix_its.h).
-  void AddInsideDoubledCloser(std::size_t i, std::vector<BraceCandidate>* out) const {
-    const BracketToken& u = b_.scan.brackets[i];
-    if (i == 0 || i + 1 != b_.scan.brackets.size() || b_.PartnerOffset(i) >= 0) return;
-    const BracketToken& before = b_.scan.brackets[i - 1];
-    if (before.ch != '}' || before.in_directive || before.at.offset + 1 != u.at.offset) return;
-    // At the margin, the first '}' ending a function's body.
-    if (!before.first_on_line || b_.Line(u.at.line).indent != 0) return;
-    const int open = b_.base.partner[i - 1];
-    if (open < 1 || IsInsertion(open)) return;
-    const BracketToken& body = b_.scan.brackets[static_cast<std::size_t>(open)];
-    const BracketToken& paren = b_.scan.brackets[static_cast<std::size_t>(open) - 1];
-    if (body.after != ')' || paren.ch != ')' || b_.Line(body.statement_line).indent != 0) return;
-    const int head = b_.base.partner[static_cast<std::size_t>(open) - 1];
-    if (head == BracketProblem::kNone || IsInsertion(head) || b_.scan.brackets[static_cast<std::size_t>(head)].head) {
-      return;
-    }
-    BraceCandidate c;
-    c.insertion.ch = '{';
-    c.insertion.at = u.at;
-    c.strong = true;
-    c.source_offset = u.at.offset;
-    out->push_back(c);
   }
 
   static std::size_t FirstOpener(const ScanResult& scan) {
