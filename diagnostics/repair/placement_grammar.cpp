@@ -244,29 +244,18 @@ std::size_t BlocksAfterFileScopeEnds(const CulpritBasis& basis, const MatchResul
       const BracketToken& close = basis.scan.brackets[static_cast<std::size_t>(partner)];
       if (NextCode(basis.text, i.at.offset) == close.at.offset || close.at.line == i.at.line) continue;
     }
-    const std::size_t k = basis.TokenAt(static_cast<std::int64_t>(i.at.offset) - 1);
-    const auto code_before = [&](std::size_t t) {
-      return t < basis.scan.brackets.size() && basis.scan.brackets[t].ch == '}' && !basis.scan.brackets[t].in_directive;
-    };
-    std::size_t before = k;
-    if (!code_before(before)) {
-      // The '}' may stand on an earlier line, blank lines or blanks between.
-      const std::string_view t = basis.text;
-      std::size_t at = i.at.offset;
-      while (at > 0 && (t[at - 1] == ' ' || t[at - 1] == '\t' || t[at - 1] == '\n' || t[at - 1] == '\r')) --at;
-      if (at == 0 || t[at - 1] != '}') continue;
-      before = basis.TokenAt(static_cast<std::int64_t>(at) - 1);
-      if (!code_before(before)) continue;
-    }
+    // The '}' right before it, or on an earlier line, blanks between.
+    const std::string_view t = basis.text;
+    std::size_t at = i.at.offset;
+    while (at > 0 && (t[at - 1] == ' ' || t[at - 1] == '\t' || t[at - 1] == '\n' || t[at - 1] == '\r')) --at;
+    if (at == 0 || t[at - 1] != '}') continue;
+    const std::size_t before = basis.TokenAt(static_cast<std::int64_t>(at) - 1);
+    if (before == basis.scan.brackets.size() || basis.scan.brackets[before].in_directive) continue;
     walk.To(i.at.offset, [&](std::size_t) { depth_before_open = depth++; }, [&] { depth = std::max(depth - 1, 0); });
     if (depth_before_open == 0) ++count;
   }
   return count;
 }
-
-}  // namespace
-
-namespace {
 
 // The '{' that stand between a statement's keyword and its '(' ("if{(n>0){"),
 // unless an assumed '}' right after one takes it out.
